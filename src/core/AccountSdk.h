@@ -1,0 +1,59 @@
+// The game store's account service: set-up, the account already signed in on this
+// device, interactive sign-in and sign-out. Calls finish between frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AsyncOperation.h"
+
+struct Account {
+    std::string accessToken;
+    std::string openId;
+    std::string unionId;
+    std::string name;
+    std::string avatar;
+    std::string email;
+};
+
+struct AccountSdkOptions {
+    std::string clientId;
+    std::string clientToken;
+    int region = 0;  // the service's first region: mainland China
+    std::string language;
+    bool logging = false;
+};
+
+class AccountTask : public AsyncOperation {
+public:
+    std::optional<Account> account;
+    bool cancelled = false;
+    std::string error;  // empty on success
+};
+
+class AccountSdk {
+public:
+    virtual ~AccountSdk() = default;
+    virtual void Init(const AccountSdkOptions& options) = 0;
+    virtual std::shared_ptr<AccountTask> GetCurrentAccount() = 0;
+    virtual std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) = 0;
+    virtual void Logout() = 0;
+};
+
+// An account service in memory: answers at once with what the test set.
+class FakeAccountSdk : public AccountSdk {
+public:
+    void Init(const AccountSdkOptions& given) override { options = given; }
+    std::shared_ptr<AccountTask> GetCurrentAccount() override;
+    std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) override;
+    void Logout() override { signedIn.reset(); }
+
+    AccountSdkOptions options;
+    std::optional<Account> signedIn;   // the device's current account
+    Account loginAccount;              // who signs in interactively
+    bool loginCancelled = false;
+    std::string loginError;
+    std::vector<std::string> lastScopes;
+};

@@ -1,0 +1,45 @@
+// Base of every behaviour placed on a scene object: the engine calls its lifecycle
+// moments (created, started, every frame, quit, destroyed) and its GUI pass.
+#pragma once
+
+class Gui;
+class Routine;
+class Scene;
+class SceneObject;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Lifecycle moments, called by the scene.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI(Gui&) {}
+
+    // Where the component lives.
+    SceneObject& GameObject() const { return *owner; }
+    Scene& GetScene() const;
+    float DeltaTime() const;
+
+    // A disabled component gets no frame calls; its object stays as it is.
+    bool enabled = true;
+    bool IsActiveAndEnabled() const;
+
+    // Runs a stepwise routine owned by this component until it ends or the component goes.
+    void StartCoroutine(Routine routine);
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* owner = nullptr;
+    bool awoken = false;
+    bool started = false;
+};

@@ -1,0 +1,13 @@
+#include "core/Gui.h"
+
+#include <algorithm>
+
+bool FakeGui::Button(const Rect& rect, std::string_view label) {
+    drawn.push_back({rect, std::string(label)});
+    auto found = std::find(press.begin(), press.end(), label);
+    if (found == press.end()) {
+        return false;
+    }
+    press.erase(found);
+    return true;
+}

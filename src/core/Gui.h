@@ -1,0 +1,39 @@
+// The immediate-mode GUI pass: components draw buttons during OnGUI and learn at
+// once whether they were pressed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+class Gui {
+public:
+    virtual ~Gui() = default;
+    // Draws a button this pass; true when the player pressed it since the last pass.
+    virtual bool Button(const Rect& rect, std::string_view label) = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+};
+
+// Records what was drawn; a label in `press` reports one press at the next pass.
+class FakeGui : public Gui {
+public:
+    struct Drawn {
+        Rect rect;
+        std::string label;
+    };
+
+    bool Button(const Rect& rect, std::string_view label) override;
+    int ScreenWidth() const override { return width; }
+    int ScreenHeight() const override { return height; }
+    void BeginPass() { drawn.clear(); }
+
+    std::vector<Drawn> drawn;
+    std::vector<std::string> press;
+    int width = 540;
+    int height = 960;
+};

@@ -1,0 +1,48 @@
+// Web requests: a POST with a raw body and headers that completes between frames
+// with its status, error text and response text.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AsyncOperation.h"
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+class HttpRequest : public AsyncOperation {
+public:
+    std::string url;
+    std::string body;
+    HttpHeaders headers;
+    // Filled in on completion.
+    bool ok = false;
+    long status = 0;
+    std::string error;
+    std::string responseText;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) = 0;
+    // Completes finished requests; the scene calls it once a frame on the main thread.
+    virtual void Poll() = 0;
+};
+
+// Answers every request at the next poll through a handler that tests set.
+class FakeHttp : public Http {
+public:
+    using Handler = std::function<void(HttpRequest& request)>;
+
+    std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) override;
+    void Poll() override;
+
+    Handler handler;
+    std::vector<std::shared_ptr<HttpRequest>> sent;
+
+private:
+    std::vector<std::shared_ptr<HttpRequest>> pending;
+};

@@ -1,0 +1,23 @@
+// A one-line text input; every edit raises onValueChanged with the new text.
+#pragma once
+
+#include <string>
+
+#include "core/Event.h"
+#include "core/Widget.h"
+
+class InputField : public Widget {
+public:
+    Event<const std::string&> onValueChanged;
+
+    const std::string& GetText() const { return text; }
+    // An edit by the player: stores the text and raises onValueChanged when it changed.
+    void SetText(std::string value);
+    void SetTextWithoutNotify(std::string value);
+    const std::string& Placeholder() const { return placeholder; }
+    void SetPlaceholder(std::string value);
+
+private:
+    std::string text;
+    std::string placeholder;
+};

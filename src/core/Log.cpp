@@ -1,0 +1,21 @@
+#include "core/Log.h"
+
+#include <algorithm>
+
+void Log::Write(LogLevel level, std::string_view line) {
+    // Index loop: a listener may subscribe or unsubscribe while a line goes out.
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        Listener listener = listeners[i].listener;
+        listener(level, line);
+    }
+}
+
+int Log::Subscribe(Listener listener) {
+    int id = nextId++;
+    listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Log::Unsubscribe(int id) {
+    std::erase_if(listeners, [id](const Subscription& s) { return s.id == id; });
+}

@@ -1,0 +1,27 @@
+// The key-value preference store that holds the player's progress, one text per key.
+#pragma once
+
+#include <map>
+#include <string>
+
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Makes every write so far durable.
+    virtual void Save() = 0;
+};
+
+// A store in memory, for tests and the script runner.
+class MemoryPrefs : public Prefs {
+public:
+    bool HasKey(const std::string& key) const override { return values.contains(key); }
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
+    void Save() override { ++saves; }
+
+    std::map<std::string, std::string> values;
+    int saves = 0;
+};

@@ -1,0 +1,143 @@
+// Owns the scene objects and drives a frame: pending starts, updates, routines,
+// finished requests, then the deferred destroys and a requested scene load.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Routine.h"
+#include "core/SceneObject.h"
+
+class Gui;
+class Http;
+
+// A template object to instantiate: the factory fills in a freshly made object.
+struct Prefab {
+    std::string name;
+    std::function<void(SceneObject& root)> build;
+};
+
+class Scene {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    Scene() = default;
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Making and removing objects. Objects made inside Build or Instantiate are
+    // created (Awake) together when it ends, so that their wiring is in place first.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    void Build(const std::function<void()>& make);
+    SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent);
+    void Destroy(SceneObject& object);
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // Scenes by build index. LoadScene takes effect at the end of the current frame;
+    // LoadSceneNow builds at once (start-up).
+    void AddScene(int index, Builder builder);
+    void LoadScene(int index);
+    void LoadSceneNow(int index);
+
+    // Quitting runs every quit handler once.
+    void Quit();
+    bool QuitRequested() const { return quitRequested; }
+
+    // One frame of dt seconds.
+    void Tick(float dt);
+    float DeltaTime() const { return deltaTime; }
+    double Time() const { return time; }
+    uint64_t FrameCount() const { return frameCount; }
+
+    // Lookups over live objects (active and not destroyed).
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    SceneObject* FindObject(std::string_view name) const;  // any live object, active or not
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
+    // Changes whenever an object is made, destroyed, shown or hidden (views watch it).
+    uint64_t StructureVersion() const { return structureVersion; }
+
+    // Routines and the GUI pass.
+    void StartRoutine(Component& owner, Routine routine);
+    void RunGui(Gui& gui);
+
+    // Platform services the game reaches through the scene; none is owned here.
+    Http* http = nullptr;
+
+private:
+    friend class SceneObject;
+    struct RunningRoutine {
+        Component* owner;
+        Routine::Handle handle;
+    };
+
+    void Enter(SceneObject& object);
+    void Awaken(Component& component);
+    void MarkStructureChanged() { ++structureVersion; }
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void FlushDestroyed();
+    void DestroyNow(SceneObject& object);
+    void StopRoutinesOf(const Component& component);
+    void Rebuild(int index);
+    template <class F>
+    void ForEachLiveComponent(F&& visit) const;
+
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<SceneObject*> pendingDestroy;
+    std::vector<SceneObject*> persistent;
+    std::vector<SceneObject*> building;
+    int buildDepth = 0;
+    int unstarted = 0;
+    std::vector<RunningRoutine> routines;
+    std::map<int, Builder> builders;
+    int pendingLoad = -1;
+    bool quitRequested = false;
+    float deltaTime = 0.0f;
+    double time = 0.0;
+    uint64_t frameCount = 0;
+    uint64_t structureVersion = 0;
+};
+
+template <class F>
+void Scene::ForEachLiveComponent(F&& visit) const {
+    for (const auto& object : objects) {
+        if (object->IsDestroyed() || !object->entered || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->Components()) {
+            visit(*component);
+        }
+    }
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    T* result = nullptr;
+    ForEachLiveComponent([&](Component& component) {
+        if (!result) {
+            result = dynamic_cast<T*>(&component);
+        }
+    });
+    return result;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> result;
+    ForEachLiveComponent([&](Component& component) {
+        if (auto* found = dynamic_cast<T*>(&component)) {
+            result.push_back(found);
+        }
+    });
+    return result;
+}

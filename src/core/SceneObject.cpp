@@ -1,0 +1,56 @@
+#include "core/SceneObject.h"
+
+#include "core/Scene.h"
+
+SceneObject::SceneObject(Scene& owner, std::string objectName, SceneObject* parentObject)
+    : scene(owner), name(std::move(objectName)), parent(parentObject) {}
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+    for (SceneObject* child : children) {
+        if (child->name == childName) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf == active) {
+        return;
+    }
+    activeSelf = active;
+    scene.MarkStructureChanged();
+    if (active && entered && ActiveInHierarchy()) {
+        AwakeInHierarchy();
+    }
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* object = this; object; object = object->parent) {
+        if (!object->activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->owner = this;
+    Component& added = *component;
+    components.push_back(std::move(component));
+    if (entered && !destroyed && ActiveInHierarchy()) {
+        scene.Awaken(added);
+    }
+}
+
+void SceneObject::AwakeInHierarchy() {
+    // Index loops: an Awake may add components or children.
+    for (size_t i = 0; i < components.size(); ++i) {
+        scene.Awaken(*components[i]);
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->activeSelf && children[i]->entered) {
+            children[i]->AwakeInHierarchy();
+        }
+    }
+}

@@ -1,0 +1,23 @@
+// A text element: its text, whether the game's colour markup is rendered, and the
+// colour the whole text is drawn in.
+#pragma once
+
+#include <string>
+
+#include "core/Color.h"
+#include "core/Widget.h"
+
+class Text : public Widget {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    bool RichText() const { return richText; }
+    void SetRichText(bool value);
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value);
+
+private:
+    std::string text;
+    bool richText = true;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};

@@ -1,0 +1,392 @@
+#include "core/BigInt.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+BigInt Big(std::string_view text) {
+    BigInt value;
+    EXPECT_TRUE(BigInt::TryParse(text, value)) << text;
+    return value;
+}
+
+BigInt TwoTo(int exponent) {
+    return BigInt::Pow(2, exponent);
+}
+
+TEST(BigIntTest, BuiltFromIntegers) {
+    struct Case {
+        BigInt value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {BigInt(), "0"},
+        {0, "0"},
+        {-1, "-1"},
+        {std::numeric_limits<int32_t>::min(), "-2147483648"},
+        {std::numeric_limits<int32_t>::max(), "2147483647"},
+        {std::numeric_limits<uint32_t>::max(), "4294967295"},
+        {std::numeric_limits<long>::min(), "-9223372036854775808"},
+        {std::numeric_limits<long long>::min(), "-9223372036854775808"},
+        {std::numeric_limits<long long>::max(), "9223372036854775807"},
+        {std::numeric_limits<unsigned long>::max(), "18446744073709551615"},
+        {std::numeric_limits<unsigned long long>::max(), "18446744073709551615"},
+        {int64_t{-5000000000}, "-5000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value.ToString(), c.text);
+}
+
+TEST(BigIntTest, BuiltFromFloatingPointTruncatesTowardZero) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.5, "0"},
+        {-0.5, "0"},
+        {2.9, "2"},
+        {-2.9, "-2"},
+        {1e20, "100000000000000000000"},
+        {-9007199254740993.0, "-9007199254740992"},
+        // GMP would abort on these; the game gets 0 instead.
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {inf, "0"},
+        {-inf, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BigInt(c.value).ToString(), c.text) << c.value;
+
+    const float infF = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        const char* text;
+    } floatCases[] = {
+        {3.99f, "3"},
+        {-3.99f, "-3"},
+        {1e30f, "1000000015047466219876688855040"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {infF, "0"},
+        {-infF, "0"},
+    };
+    for (const auto& c : floatCases)
+        EXPECT_EQ(BigInt(c.value).ToString(), c.text) << c.value;
+    EXPECT_EQ(static_cast<double>(BigInt(DBL_MAX)), DBL_MAX);
+}
+
+TEST(BigIntTest, ConvertsToNearestDouble) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const BigInt halfUlpAtMax = TwoTo(970);
+    struct Case {
+        BigInt value;
+        double expected;
+    };
+    const Case cases[] = {
+        {0, 0.0},
+        {-12345, -12345.0},
+        {TwoTo(53), 9007199254740992.0},
+        {TwoTo(53) + 1, 9007199254740992.0},   // tie, stays even
+        {TwoTo(53) + 3, 9007199254740996.0},   // tie, rounds to even upward
+        {TwoTo(54) + 2, 18014398509481984.0},  // tie
+        {TwoTo(54) + 3, 18014398509481988.0},  // above the tie
+        {-(TwoTo(53) + 3), -9007199254740996.0},
+        {TwoTo(64) - 1, 18446744073709551616.0},  // mpz_get_d alone would truncate this one
+        {Big("123456789012345678901234567890"), 123456789012345678901234567890.0},
+        {BigInt(DBL_MAX), DBL_MAX},
+        {BigInt(DBL_MAX) + halfUlpAtMax - 1, DBL_MAX},
+        {BigInt(DBL_MAX) + halfUlpAtMax, inf},  // tie at the top goes to infinity
+        {TwoTo(1024) - 1, inf},
+        {TwoTo(1024), inf},
+        {-TwoTo(1024), -inf},
+        {BigInt::Pow(10, 400), inf},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<double>(c.value), c.expected) << c.value;
+}
+
+TEST(BigIntTest, ConvertsToNearestFloat) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        BigInt value;
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 0.0f},
+        {-7, -7.0f},
+        {TwoTo(24) + 1, 16777216.0f},
+        {TwoTo(24) + 3, 16777220.0f},
+        {-(TwoTo(24) + 3), -16777220.0f},
+        // Rounding through double first would land on the float tie and go down to 2^80.
+        {TwoTo(80) + TwoTo(56) + 1, std::ldexp(1.0f, 80) + std::ldexp(1.0f, 57)},
+        {BigInt(FLT_MAX), FLT_MAX},
+        {BigInt(FLT_MAX) + TwoTo(103), inf},
+        {TwoTo(128), inf},
+        {-TwoTo(128), -inf},
+        {BigInt::Pow(10, 400), inf},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<float>(c.value), c.expected) << c.value;
+}
+
+TEST(BigIntTest, Arithmetic) {
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2", '+', "3", "5"},
+        {"-2", '+', "3", "1"},
+        {"99999999999999999999", '+', "1", "100000000000000000000"},
+        {"2", '-', "3", "-1"},
+        {"-100000000000000000000", '-', "-1", "-99999999999999999999"},
+        {"6", '*', "-7", "-42"},
+        {"123456789012345678901234567890", '*', "1000000000000", "123456789012345678901234567890000000000000"},
+        {"7", '/', "2", "3"},
+        {"-7", '/', "2", "-3"},
+        {"7", '/', "-2", "-3"},
+        {"-7", '/', "-2", "3"},
+        {"1", '/', "3", "0"},
+        {"100000000000000000000", '/', "7", "14285714285714285714"},
+        {"7", '/', "0", "0"},  // defined as 0, never a crash
+        {"0", '/', "0", "0"},
+    };
+    for (const Case& c : cases) {
+        BigInt a = Big(c.a), b = Big(c.b), result, compound = a;
+        switch (c.op) {
+            case '+':
+                result = a + b;
+                compound += b;
+                break;
+            case '-':
+                result = a - b;
+                compound -= b;
+                break;
+            case '*':
+                result = a * b;
+                compound *= b;
+                break;
+            case '/':
+                result = a / b;
+                compound /= b;
+                break;
+        }
+        EXPECT_EQ(result.ToString(), c.expected) << c.a << ' ' << c.op << ' ' << c.b;
+        EXPECT_EQ(compound.ToString(), c.expected) << c.a << ' ' << c.op << "= " << c.b;
+    }
+}
+
+TEST(BigIntTest, ArithmeticWithPlainIntegers) {
+    BigInt gold = 100;
+    gold += 25;
+    gold -= 5u;
+    gold *= int64_t{3};
+    gold /= 7;
+    EXPECT_EQ(gold, 51);
+    EXPECT_EQ(10 - gold, -41);
+    EXPECT_EQ(2 * gold, 102);
+    EXPECT_EQ(gold + std::numeric_limits<unsigned long long>::max(), Big("18446744073709551666"));
+    EXPECT_EQ(-gold, -51);
+    EXPECT_EQ(-BigInt(), 0);
+}
+
+TEST(BigIntTest, Increment) {
+    BigInt level = 9;
+    EXPECT_EQ(++level, 10);
+    EXPECT_EQ(level++, 10);
+    EXPECT_EQ(level, 11);
+    BigInt minusOne = -1;
+    ++minusOne;
+    EXPECT_TRUE(minusOne.IsZero());
+    BigInt top = std::numeric_limits<unsigned long long>::max();
+    ++top;
+    EXPECT_EQ(top, TwoTo(64));
+}
+
+TEST(BigIntTest, ComparesWithBigIntsAndPlainIntegers) {
+    const BigInt five = 5;
+    const BigInt huge = Big("100000000000000000000");
+    EXPECT_TRUE(five == 5);
+    EXPECT_TRUE(5 == five);
+    EXPECT_TRUE(five != 6);
+    EXPECT_TRUE(five < 6);
+    EXPECT_TRUE(five <= 5);
+    EXPECT_TRUE(five > 4LL);
+    EXPECT_TRUE(five >= 5u);
+    EXPECT_TRUE(4 < five);
+    EXPECT_TRUE(6ull > five);
+    EXPECT_TRUE(BigInt(-1) < 0u);  // compared as numbers, not converted to unsigned
+    EXPECT_TRUE(huge > std::numeric_limits<long long>::max());
+    EXPECT_TRUE(huge > std::numeric_limits<unsigned long long>::max());
+    EXPECT_TRUE(-huge < std::numeric_limits<long long>::min());
+    EXPECT_TRUE(BigInt(std::numeric_limits<unsigned long long>::max()) ==
+                std::numeric_limits<unsigned long long>::max());
+    EXPECT_TRUE(five < huge);
+    EXPECT_TRUE(huge > five);
+    EXPECT_TRUE(huge >= huge);
+    EXPECT_TRUE(-huge <= five);
+    EXPECT_TRUE(huge == Big("100000000000000000000"));
+    EXPECT_TRUE(huge != -huge);
+    EXPECT_EQ(five <=> huge, std::strong_ordering::less);
+    EXPECT_EQ(huge <=> huge, std::strong_ordering::equal);
+    EXPECT_EQ(five <=> 3, std::strong_ordering::greater);
+}
+
+TEST(BigIntTest, SignAndZero) {
+    EXPECT_EQ(BigInt(-3).Sign(), -1);
+    EXPECT_EQ(BigInt(0).Sign(), 0);
+    EXPECT_EQ(Big("100000000000000000000").Sign(), 1);
+    EXPECT_TRUE(BigInt().IsZero());
+    EXPECT_FALSE(BigInt(1).IsZero());
+    EXPECT_EQ(BigInt(42).Value(), mpz_class(42));
+}
+
+TEST(BigIntTest, Max) {
+    EXPECT_EQ(BigInt::Max(3, 7), 7);
+    EXPECT_EQ(BigInt::Max(7, 3), 7);
+    EXPECT_EQ(BigInt::Max(-3, -7), -3);
+    EXPECT_EQ(BigInt::Max(5, 5), 5);
+    EXPECT_EQ(BigInt::Max(1, Big("100000000000000000000")), Big("100000000000000000000"));
+}
+
+TEST(BigIntTest, Pow) {
+    struct Case {
+        BigInt value;
+        int32_t exponent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2, 10, "1024"},
+        {10, 30, "1000000000000000000000000000000"},
+        {-2, 3, "-8"},
+        {-2, 4, "16"},
+        {7, 0, "1"},
+        {0, 0, "1"},
+        {0, 5, "0"},
+        {5, -1, "0"},  // a negative exponent is defined as 0
+        {5, std::numeric_limits<int32_t>::min(), "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BigInt::Pow(c.value, c.exponent).ToString(), c.expected) << c.value << '^' << c.exponent;
+}
+
+TEST(BigIntTest, TryParseAccepts) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"42", "42"},
+        {" 42 ", "42"},
+        {"\t-15\r\n", "-15"},
+        {"-0", "0"},
+        {"+7", "7"},
+        {"000123", "123"},
+        {"9999999999999999999", "9999999999999999999"},
+        {"18446744073709551615", "18446744073709551615"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {" -000000000000000000000000000001 ", "-1"},
+    };
+    for (const Case& c : cases) {
+        BigInt result = 99;
+        EXPECT_TRUE(BigInt::TryParse(c.text, result)) << c.text;
+        EXPECT_EQ(result.ToString(), c.expected) << c.text;
+    }
+}
+
+TEST(BigIntTest, TryParseRejectsAndLeavesResult) {
+    const char* cases[] = {"",   " ",    "1.5", "abc", "1 2",  "+",   "-",  "0x10",  "1e5", "--1",
+                           "+-1", "- 1", "12a", "1,000", "\v", "Ⅻ", "１２", "12345678901234567890x"};
+    for (const char* text : cases) {
+        BigInt result = 99;
+        EXPECT_FALSE(BigInt::TryParse(text, result)) << text;
+        EXPECT_EQ(result, 99) << text;
+    }
+    BigInt result = 99;
+    EXPECT_FALSE(BigInt::TryParse(std::string_view("12\0" "3", 4), result));
+    EXPECT_EQ(result, 99);
+}
+
+TEST(BigIntTest, Formats) {
+    struct Case {
+        const char* value;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"123", "", "123"},
+        {"-123", "D", "-123"},
+        {"123456789012345678901234567890", "", "123456789012345678901234567890"},
+        {"123", "unknown", "123"},
+        {"123", "F2", "123.00"},
+        {"-50", "F2", "-50.00"},
+        {"0", "F2", "0.00"},
+        {"123456789012345678901234567890", "F2", "123456789012345678901234567890.00"},
+        {"12345", "0.00e0", "1.23e4"},
+        {"12355", "0.00e0", "1.24e4"},
+        {"12350", "0.00e0", "1.24e4"},  // half goes away from zero
+        {"12349", "0.00e0", "1.23e4"},
+        {"99999", "0.00e0", "1.00e5"},
+        {"99950", "0.00e0", "1.00e5"},
+        {"99949", "0.00e0", "9.99e4"},
+        {"1000000", "0.00e0", "1.00e6"},
+        {"-12345", "0.00e0", "-1.23e4"},
+        {"-12355", "0.00e0", "-1.24e4"},
+        {"7", "0.00e0", "7.00e0"},
+        {"-7", "0.00e0", "-7.00e0"},
+        {"42", "0.00e0", "4.20e1"},
+        {"999", "0.00e0", "9.99e2"},
+        {"0", "0.00e0", "0.00e0"},
+        {"18446744073709551615", "0.00e0", "1.84e19"},
+        {"123456789012345678901234567890", "0.00e0", "1.23e29"},
+        {"-999999999999999999999999999999", "0.00e0", "-1.00e30"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Big(c.value).ToString(c.format), c.expected) << c.value << " as " << c.format;
+
+    std::string digits400 = "1" + std::string(399, '0');
+    EXPECT_EQ(Big(digits400).ToString(), digits400);
+    EXPECT_EQ(Big(digits400).ToString("0.00e0"), "1.00e399");
+    EXPECT_EQ(Big("-" + std::string(1000, '9')).ToString("0.00e0"), "-1.00e1000");
+}
+
+TEST(BigIntTest, FormatLargeNumberBothVariants) {
+    struct Case {
+        const char* value;
+        const char* status;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"0", "0", "0.00"},
+        {"500", "500", "500.00"},
+        {"9999", "9999", "9999.00"},
+        {"-9999", "-9999", "-9999.00"},
+        {"10000", "1.00e4", "1.00e4"},
+        {"-10000", "-1.00e4", "-1.00e4"},
+        {"123456", "1.23e5", "1.23e5"},
+        {"-123456", "-1.23e5", "-1.23e5"},
+        {"123456789012345678901234567890", "1.23e29", "1.23e29"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatLargeNumber(Big(c.value)), c.status) << c.value;
+        EXPECT_EQ(FormatLargeNumberF2(Big(c.value)), c.detail) << c.value;
+    }
+}
+
+TEST(BigIntTest, StreamsAsPlainDecimal) {
+    std::ostringstream out;
+    out << Big("-123456789012345678901234567890") << ' ' << BigInt(7);
+    EXPECT_EQ(out.str(), "-123456789012345678901234567890 7");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Event.h"
+#include "core/Toggle.h"
+#include "core/InputField.h"
+
+TEST(Event, ListenersRunInOrderAndOnesAddedMeanwhileWaitForTheNextInvoke) {
+    Event<int> event;
+    std::vector<int> seen;
+    event.AddListener([&](int v) {
+        seen.push_back(v);
+        event.AddListener([&](int w) { seen.push_back(100 + w); });
+    });
+    event.AddListener([&](int v) { seen.push_back(10 + v); });
+    event.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 11}));
+    seen.clear();
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{2, 12, 102}));
+}
+
+TEST(Event, RemoveAllListenersDuringInvokeLetsTheCurrentRoundFinish) {
+    Event<> event;
+    int calls = 0;
+    event.AddListener([&] {
+        ++calls;
+        event.RemoveAllListeners();
+    });
+    event.AddListener([&] { ++calls; });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(event.ListenerCount(), 0u);
+}
+
+TEST(Widgets, ToggleAndInputFieldRaiseOnlyOnARealChange) {
+    Toggle toggle;
+    std::vector<bool> values;
+    toggle.onValueChanged.AddListener([&](bool on) { values.push_back(on); });
+    toggle.SetIsOn(false);
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(true);
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_EQ(values, std::vector<bool>{true});
+
+    InputField field;
+    std::vector<std::string> texts;
+    field.onValueChanged.AddListener([&](const std::string& t) { texts.push_back(t); });
+    uint64_t before = field.Version();
+    field.SetText("12");
+    field.SetText("12");
+    EXPECT_EQ(texts, std::vector<std::string>{"12"});
+    EXPECT_GT(field.Version(), before);
+}
