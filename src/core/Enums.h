@@ -63,9 +63,9 @@ struct EnumNames {};
 
 template <>
 struct EnumNames<MonsterType> {
-    static constexpr auto names = std::to_array<std::string_view>({"Normal", "Gold", "Exp", "Damage", "Defense",
-                                                                   "Health", "Wind", "Rain", "Thunder", "Cloud",
-                                                                   "Fog", "Sunny", "Sky"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"Normal", "Gold", "Exp", "Damage", "Defense", "Health", "Wind",
+                                         "Rain", "Thunder", "Cloud", "Fog", "Sunny", "Sky"});
 };
 
 template <>
@@ -76,8 +76,8 @@ struct EnumNames<MonsterRank> {
 
 template <>
 struct EnumNames<EquipmentType> {
-    static constexpr auto names = std::to_array<std::string_view>(
-        {"Helmet", "Necklace", "Gloves", "Chestplate", "Leggings", "Boots"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"Helmet", "Necklace", "Gloves", "Chestplate", "Leggings", "Boots"});
 };
 
 template <>
@@ -94,14 +94,15 @@ struct EnumNames<EquipmentAttributeType> {
 
 template <>
 struct EnumNames<LogType> {
-    static constexpr auto names = std::to_array<std::string_view>({"Info", "PlayerDamage", "MonsterDamage",
-                                                                   "PlayerHeal", "MonsterDeath", "PlayerDeath",
-                                                                   "ExpGain", "GoldGain", "LevelUp", "Warning",
-                                                                   "Error"});
+    static constexpr auto names = std::to_array<std::string_view>(
+        {"Info", "PlayerDamage", "MonsterDamage", "PlayerHeal", "MonsterDeath", "PlayerDeath", "ExpGain",
+         "GoldGain", "LevelUp", "Warning", "Error"});
 };
 
 template <class E>
-concept GameEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept GameEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 // The number of declared values: E(0) .. E(EnumCount<E> - 1).
 template <GameEnum E>

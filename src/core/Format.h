@@ -18,7 +18,8 @@ std::string ShortestDouble(double v);
 namespace detail {
 
 // The format spec between ':' and '}', taken as it is.
-constexpr fmt::format_parse_context::iterator ParseSpec(fmt::format_parse_context& ctx, std::string_view& spec) {
+constexpr fmt::format_parse_context::iterator ParseSpec(fmt::format_parse_context& ctx,
+                                                        std::string_view& spec) {
     auto end = ctx.begin();
     while (end != ctx.end() && *end != '}')
         ++end;

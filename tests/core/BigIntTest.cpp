@@ -150,7 +150,8 @@ TEST(BigIntTest, Arithmetic) {
         {"2", '-', "3", "-1"},
         {"-100000000000000000000", '-', "-1", "-99999999999999999999"},
         {"6", '*', "-7", "-42"},
-        {"123456789012345678901234567890", '*', "1000000000000", "123456789012345678901234567890000000000000"},
+        {"123456789012345678901234567890", '*', "1000000000000",
+         "123456789012345678901234567890000000000000"},
         {"7", '/', "2", "3"},
         {"-7", '/', "2", "-3"},
         {"7", '/', "-2", "-3"},
@@ -305,15 +306,18 @@ TEST(BigIntTest, TryParseAccepts) {
 }
 
 TEST(BigIntTest, TryParseRejectsAndLeavesResult) {
-    const char* cases[] = {"",   " ",    "1.5", "abc", "1 2",  "+",   "-",  "0x10",  "1e5", "--1",
-                           "+-1", "- 1", "12a", "1,000", "\v", "Ⅻ", "１２", "12345678901234567890x"};
+    const char* cases[] = {"",    " ",   "1.5", "abc", "1 2",   "+",  "-", "0x10", "1e5",
+                           "--1", "+-1", "- 1", "12a", "1,000", "\v", "Ⅻ", "１２", "12345678901234567890x"};
     for (const char* text : cases) {
         BigInt result = 99;
         EXPECT_FALSE(BigInt::TryParse(text, result)) << text;
         EXPECT_EQ(result, 99) << text;
     }
     BigInt result = 99;
-    EXPECT_FALSE(BigInt::TryParse(std::string_view("12\0" "3", 4), result));
+    EXPECT_FALSE(BigInt::TryParse(std::string_view("12\0"
+                                                   "3",
+                                                   4),
+                                  result));
     EXPECT_EQ(result, 99);
 }
 

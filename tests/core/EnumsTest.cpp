@@ -90,7 +90,8 @@ TEST(EnumsTest, LogType) {
 
 TEST(EnumsTest, StoredAsThirtyTwoBitIntegers) {
     static_assert(sizeof(MonsterType) == 4 && sizeof(MonsterRank) == 4 && sizeof(EquipmentType) == 4);
-    static_assert(sizeof(EquipmentRarity) == 4 && sizeof(EquipmentAttributeType) == 4 && sizeof(LogType) == 4);
+    static_assert(sizeof(EquipmentRarity) == 4 && sizeof(EquipmentAttributeType) == 4 &&
+                  sizeof(LogType) == 4);
     static_assert(EnumName(EquipmentRarity::Legendary) == "Legendary");
 }
 
@@ -99,7 +100,8 @@ TEST(EnumsTest, ValueOutsideTheEnumerationStaysRepresentable) {
         int32_t number;
         const char* text;
     };
-    const Case cases[] = {{13, "13"}, {42, "42"}, {-1, "-1"}, {std::numeric_limits<int32_t>::min(), "-2147483648"}};
+    const Case cases[] = {
+        {13, "13"}, {42, "42"}, {-1, "-1"}, {std::numeric_limits<int32_t>::min(), "-2147483648"}};
     for (const Case& c : cases) {
         auto type = static_cast<MonsterType>(c.number);
         EXPECT_EQ(static_cast<int32_t>(type), c.number);
@@ -112,7 +114,8 @@ TEST(EnumsTest, ValueOutsideTheEnumerationStaysRepresentable) {
 }
 
 TEST(EnumsTest, ParsesExactNamesOnly) {
-    const char* rejected[] = {"", "gold", "GOLD", " Gold", "Gold ", "1", "Gold,Exp", "Gol", "Goldd", "Minion"};
+    const char* rejected[] = {"",  "gold",     "GOLD", " Gold", "Gold ",
+                              "1", "Gold,Exp", "Gol",  "Goldd", "Minion"};
     for (const char* text : rejected) {
         MonsterType result = MonsterType::Sky;
         EXPECT_FALSE(TryParseEnum(text, result)) << text;

@@ -77,11 +77,13 @@ TEST(FormatTest, Enumerations) {
 }
 
 TEST(FormatTest, GameTemplatesByteForByte) {
-    EXPECT_EQ(Format("玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", BigInt(35), BigInt(965)),
+    EXPECT_EQ(Format("玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", BigInt(35),
+                     BigInt(965)),
               "玩家对怪物造成了 <color=red>35.00</color> 点伤害，怪物剩余生命: 965.00");
     EXPECT_EQ(Format("出现了一个等级 {0} 的 <color=purple>{1}{2}</color> ！", BigInt(12), "战士", "金币怪"),
               "出现了一个等级 12 的 <color=purple>战士金币怪</color> ！");
-    EXPECT_EQ(Format("<color=#{0}>传说：{1}%</color>\n", "FFBA00FF", 0.5f * 100), "<color=#FFBA00FF>传说：50%</color>\n");
+    EXPECT_EQ(Format("<color=#{0}>传说：{1}%</color>\n", "FFBA00FF", 0.5f * 100),
+              "<color=#FFBA00FF>传说：50%</color>\n");
 }
 
 TEST(FormatTest, PlaceholdersInAnyOrderAndRepeated) {
