@@ -61,7 +61,7 @@ Real ToNearest(mpz_srcptr v) {
 template <class F>
 std::string WithDigits(mpz_srcptr v, F f) {
     if (mpz_size(v) <= 1) {
-        char buffer[24];
+        char buffer[24] = {};  // zeroed only to quiet GCC's maybe-uninitialized, which misreads to_chars
         auto end = std::to_chars(buffer, buffer + sizeof buffer, mpz_getlimbn(v, 0)).ptr;
         return f(std::string_view(buffer, end - buffer));
     }

@@ -37,8 +37,10 @@ struct FormatArg {
 
 // Fills templ with args. Values: BigInt, integers, bool ("True"/"False"), float and double (shortest
 // round-trip text, floats as floats), text, enumerations (by EnumToString). The spec "F2" gives two
-// fixed decimals on numbers ("0.00e0" also works on BigInt); other specs, and any spec on text and
-// enumerations, are ignored. A malformed template or a missing argument gives templ unchanged.
+// fixed decimals on numbers ("0.00e0" also works on BigInt); on float and double it rounds the exact
+// binary value, ties to even (0.125 gives 0.12). Other specs, and any spec on text and enumerations,
+// are ignored. A malformed template or a missing argument gives templ unchanged: game code throws
+// nothing, and an unfilled message still shows what went wrong.
 template <class... Args>
 std::string Format(std::string_view templ, const Args&... args) {
     try {

@@ -60,6 +60,8 @@ TEST(FormatTest, FloatingPointInShortestRoundTripForm) {
         {Format("{0:F2}", 2.0f / 3), "0.67"},
         {Format("{0:F2}", 1000.0), "1000.00"},
         {Format("{0:F2}", -0.5), "-0.50"},
+        {Format("{0:F2}", 0.125), "0.12"},  // an exact tie, to even
+        {Format("{0:F2}", 1.005), "1.00"},  // really 1.00499999999999989...
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected);
