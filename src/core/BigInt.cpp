@@ -50,9 +50,10 @@ Real ToNearest(mpz_srcptr v) {
     mp_bitcnt_t shift = bits - digits;
     uint64_t mantissa = BitsAt(v, shift, digits);
     bool half = BitAt(v, shift - 1);
-    // The lowest set bit of v and of |v| are the same, so mpz_scan1's two's complement view is fine.
-    bool belowHalf = mpz_scan1(v, 0) < shift - 1;
-    if (half && (belowHalf || (mantissa & 1)))
+    // Any set bit below the half bit puts v past the tie. The lowest set bit of v and of |v| are the
+    // same, so mpz_scan1's two's complement view of a negative v is fine here.
+    bool pastTie = half && mpz_scan1(v, 0) < shift - 1;
+    if (pastTie || (half && (mantissa & 1)))
         ++mantissa;  // may carry to 2^digits, still exact; ldexp gives infinity past the top
     return sign * std::ldexp(static_cast<Real>(mantissa), static_cast<int>(shift));
 }
