@@ -35,6 +35,9 @@ public:
 
 protected:
     Component() = default;
+    // Components without a frame step (widgets, layout hints) say so, and the
+    // scene then skips them every frame.
+    bool receivesUpdates = true;
 
 private:
     friend class SceneObject;

@@ -8,7 +8,9 @@ class Layout : public Component {
 public:
     enum class Kind { Vertical, Horizontal, Grid, Scroll };
 
-    explicit Layout(Kind kind = Kind::Vertical, int columns = 1) : kind(kind), columns(columns) {}
+    explicit Layout(Kind kind = Kind::Vertical, int columns = 1) : kind(kind), columns(columns) {
+        receivesUpdates = false;
+    }
 
     Kind kind;
     int columns;        // grid only

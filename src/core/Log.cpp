@@ -19,3 +19,11 @@ int Log::Subscribe(Listener listener) {
 void Log::Unsubscribe(int id) {
     std::erase_if(listeners, [id](const Subscription& s) { return s.id == id; });
 }
+
+std::string_view Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        default: return "info";
+    }
+}

@@ -22,6 +22,8 @@ public:
     static void Unsubscribe(int id);
     // True when some subscriber would see a line; lets callers skip building it.
     static bool HasListeners() { return !listeners.empty(); }
+    // "info", "warning" or "error".
+    static std::string_view LevelName(LogLevel level);
 
 private:
     struct Subscription {

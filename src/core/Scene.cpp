@@ -176,7 +176,7 @@ void Scene::RunUpdates() {
         SceneObject& object = *objects[i];
         for (size_t j = 0; j < object.components.size(); ++j) {
             Component& component = *object.components[j];
-            if (component.started && component.IsActiveAndEnabled()) {
+            if (component.receivesUpdates && component.started && component.IsActiveAndEnabled()) {
                 component.Update();
             }
         }

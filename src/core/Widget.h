@@ -11,6 +11,7 @@ public:
     uint64_t Version() const { return version; }
 
 protected:
+    Widget() { receivesUpdates = false; }
     void Changed() { ++version; }
 
 private:

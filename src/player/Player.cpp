@@ -25,6 +25,14 @@ BigInt* Player::FieldByName(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string_view> Player::FieldNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : FieldTable()) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
 void Player::Reset() {
     for (auto& entry : FieldTable()) {
         *entry.field = entry.initial;

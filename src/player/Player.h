@@ -86,6 +86,7 @@ public:
 
     // Every BigInt field by its name, the private totals included (tools and tests).
     static BigInt* FieldByName(std::string_view name);
+    static std::vector<std::string_view> FieldNames();
     // Back to the state of a new game (tests, signing out).
     static void Reset();
 

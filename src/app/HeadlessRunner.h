@@ -1,0 +1,18 @@
+// Runs the game without a window: every battle-log message goes to standard output
+// as it is added, at 60 frames a second or as fast as the machine allows.
+#pragma once
+
+#include "app/AppOptions.h"
+
+class GameApp;
+
+class HeadlessRunner {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    // Runs until the given game time has passed or Ctrl-C; returns the exit status.
+    static int Run(GameApp& app, const AppOptions& options);
+    // Frames of FRAME_SECONDS that make up the given game time (counted, not summed,
+    // so that 10 s are exactly 600 frames).
+    static long long FramesFor(double seconds);
+};

@@ -1,0 +1,278 @@
+#include "app/ScriptRunner.h"
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScriptValue.h"
+#include "core/Button.h"
+#include "core/InputField.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "core/Toggle.h"
+
+namespace {
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start <= line.size()) {
+        size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// The rest of the line after the first n words and their separating blanks.
+std::string_view RestAfter(std::string_view line, size_t n) {
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        at = line.find(' ', at);
+        if (at == std::string_view::npos) {
+            return {};
+        }
+        ++at;
+    }
+    return line.substr(at);
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameApp& game, std::ostream& output, std::ostream& errors)
+    : app(game), out(output), err(errors) {}
+
+ScriptRunner::~ScriptRunner() {
+    if (logSubscription) {
+        Log::Unsubscribe(logSubscription);
+    }
+}
+
+void ScriptRunner::MirrorLog() {
+    logSubscription = Log::Subscribe([this](LogLevel level, std::string_view line) {
+        out << "log." << Log::LevelName(level) << ": " << Escape(line) << '\n';
+    });
+}
+
+std::string ScriptRunner::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        bool quit = false;
+        if (!Execute(SplitWords(line), line, quit)) {
+            out.flush();
+            err << "line " << number << ": " << reason << '\n';
+            return EXIT_BAD_SCRIPT;
+        }
+        if (quit) {
+            break;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::string_view line, bool& quit) {
+    std::string_view command = words[0];
+    size_t arguments = words.size() - 1;
+    auto needs = [&](size_t count) {
+        if (arguments != count) {
+            reason = std::string(command) + " takes " + std::to_string(count) + " argument(s)";
+            return false;
+        }
+        return true;
+    };
+    if (command == "frames") {
+        return Frames(words);
+    }
+    if (command == "advance") {
+        return needs(1) && Advance(words);
+    }
+    if (command == "click") {
+        return needs(1) && Click(words[1]);
+    }
+    if (command == "type") {
+        if (arguments < 1) {
+            reason = "type takes a name and a text";
+            return false;
+        }
+        return Type(words[1], RestAfter(line, 2));
+    }
+    if (command == "toggle") {
+        return needs(2) && SetToggle(words[1], words[2]);
+    }
+    if (command == "print") {
+        return needs(1) && Print(words[1]);
+    }
+    if (command == "get") {
+        return needs(1) && Get(words[1]);
+    }
+    if (command == "set") {
+        if (arguments < 2) {
+            reason = "set takes a field and a value";
+            return false;
+        }
+        return Set(words[1], RestAfter(line, 2));
+    }
+    if (command == "seed") {
+        return needs(1) && Seed(words[1]);
+    }
+    if (command == "quit") {
+        if (!needs(0)) {
+            return false;
+        }
+        app.Quit();
+        quit = true;
+        return true;
+    }
+    reason = "unknown command " + std::string(command);
+    return false;
+}
+
+bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
+    long long count = 0;
+    double dt = HeadlessRunner::FRAME_SECONDS;
+    if (words.size() < 2 || words.size() > 3 || !ScriptValue::FromText(words[1], count) || count < 0 ||
+        (words.size() == 3 && (!ScriptValue::FromText(words[2], dt) || !(dt >= 0)))) {
+        reason = "frames takes a count and optionally the seconds of each frame";
+        return false;
+    }
+    for (long long i = 0; i < count; ++i) {
+        app.Tick(static_cast<float>(dt));
+    }
+    return true;
+}
+
+bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
+    double seconds = 0;
+    if (!ScriptValue::FromText(words[1], seconds) || !(seconds >= 0)) {
+        reason = "advance takes a number of seconds";
+        return false;
+    }
+    for (long long i = HeadlessRunner::FramesFor(seconds); i > 0; --i) {
+        app.Tick(static_cast<float>(HeadlessRunner::FRAME_SECONDS));
+    }
+    return true;
+}
+
+SceneObject* ScriptRunner::LiveObject(std::string_view name) {
+    SceneObject* object = app.GetScene().FindObject(name);
+    if (!object) {
+        reason = "no object named " + std::string(name);
+    } else if (!object->ActiveInHierarchy()) {
+        reason = "object " + std::string(name) + " is inactive";
+        object = nullptr;
+    }
+    return object;
+}
+
+bool ScriptRunner::Click(std::string_view name) {
+    SceneObject* object = LiveObject(name);
+    if (!object) {
+        return false;
+    }
+    auto* button = object->GetComponent<Button>();
+    if (!button) {
+        reason = "object " + std::string(name) + " is not a button";
+        return false;
+    }
+    button->Click();
+    return true;
+}
+
+bool ScriptRunner::Type(std::string_view name, std::string_view text) {
+    SceneObject* object = LiveObject(name);
+    if (!object) {
+        return false;
+    }
+    auto* field = object->GetComponent<InputField>();
+    if (!field) {
+        reason = "object " + std::string(name) + " is not an input field";
+        return false;
+    }
+    field->SetTextWithoutNotify(std::string(text));
+    field->onValueChanged.Invoke(field->GetText());
+    return true;
+}
+
+bool ScriptRunner::SetToggle(std::string_view name, std::string_view state) {
+    if (state != "on" && state != "off") {
+        reason = "toggle takes on or off";
+        return false;
+    }
+    SceneObject* object = LiveObject(name);
+    if (!object) {
+        return false;
+    }
+    auto* toggle = object->GetComponent<Toggle>();
+    if (!toggle) {
+        reason = "object " + std::string(name) + " is not a toggle";
+        return false;
+    }
+    toggle->SetIsOn(state == "on");
+    return true;
+}
+
+bool ScriptRunner::Print(std::string_view name) {
+    SceneObject* object = app.GetScene().FindObject(name);
+    const std::string* text = nullptr;
+    if (object) {
+        if (auto* element = object->GetComponent<Text>()) {
+            text = &element->GetText();
+        } else if (auto* field = object->GetComponent<InputField>()) {
+            text = &field->GetText();
+        }
+    }
+    if (!text) {
+        reason = "no text element or input field named " + std::string(name);
+        return false;
+    }
+    out << name << '=' << Escape(*text) << '\n';
+    return true;
+}
+
+bool ScriptRunner::Get(std::string_view field) {
+    std::optional<std::string> value = fields.Get(field);
+    if (!value) {
+        reason = "unknown field " + std::string(field);
+        return false;
+    }
+    out << field << '=' << Escape(*value) << '\n';
+    return true;
+}
+
+bool ScriptRunner::Set(std::string_view field, std::string_view value) {
+    return fields.Set(field, value, reason);
+}
+
+bool ScriptRunner::Seed(std::string_view value) {
+    uint32_t seed = 0;
+    if (!ScriptValue::FromText(value, seed)) {
+        reason = "seed takes a whole number from 0 to 4294967295";
+        return false;
+    }
+    Random::InitState(seed);
+    return true;
+}

@@ -1,0 +1,50 @@
+// Plays a script of player actions against the game without a window and prints
+// what it asks to see: the driver of the end-to-end tests.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ScriptFields.h"
+
+class GameApp;
+class SceneObject;
+
+class ScriptRunner {
+public:
+    static constexpr int EXIT_BAD_SCRIPT = 2;
+
+    ScriptRunner(GameApp& app, std::ostream& out, std::ostream& err);
+    // Runs every line; 0 at the end or at quit, EXIT_BAD_SCRIPT at the first bad line.
+    int Run(std::istream& script);
+    // Writes engine log lines into the output too, in order with the printed lines.
+    void MirrorLog();
+    ~ScriptRunner();
+
+    // Escapes a value for one output line: \ as \\ and line breaks as \n.
+    static std::string Escape(std::string_view text);
+
+private:
+    // Each command answers false with a reason when the line can't be carried out.
+    bool Execute(const std::vector<std::string_view>& words, std::string_view rest, bool& quit);
+    bool Frames(const std::vector<std::string_view>& words);
+    bool Advance(const std::vector<std::string_view>& words);
+    bool Click(std::string_view name);
+    bool Type(std::string_view name, std::string_view text);
+    bool SetToggle(std::string_view name, std::string_view state);
+    bool Print(std::string_view name);
+    bool Get(std::string_view field);
+    bool Set(std::string_view field, std::string_view value);
+    bool Seed(std::string_view value);
+    SceneObject* LiveObject(std::string_view name);
+
+    GameApp& app;
+    std::ostream& out;
+    std::ostream& err;
+    ScriptFields fields;
+    std::string reason;
+    int logSubscription = 0;
+};

@@ -1,0 +1,129 @@
+// The fight: both attack timers, the attacks, deaths and revives, the rewards of a
+// kill, the battle log and the status display of the battle screen.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/BigInt.h"
+#include "core/Component.h"
+#include "core/Enums.h"
+#include "core/Event.h"
+#include "monster/Monster.h"
+
+class Button;
+class EquipmentUI;
+class ProgressBar;
+class Text;
+
+class BattleSystem : public Component {
+public:
+    static constexpr float BASE_PLAYER_ATTACK_INTERVAL = 1.0f;
+    static constexpr float BASE_MONSTER_ATTACK_INTERVAL = 1.0f;
+    static constexpr int MAX_LOG_COUNT = 100;
+
+    // The live battle, for the screens that reach it without a reference.
+    static inline BattleSystem* instance = nullptr;
+    // Attack speed, shared with gift codes and the save game.
+    static inline int32_t attackSpeedMultiplierMax = 2;
+    static inline int32_t attackSpeedMultiplier = 1;
+
+    // Engine moments.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Monsters.
+    void CreateNewMonster(MonsterType type, MonsterRank rank, const BigInt& level);
+    void Se(MonsterType type, MonsterRank rank, int64_t level);
+
+    // Combat steps.
+    void Wjgj();
+    void Gwgj();
+    void Fhff();
+    void CalculatePlayerStats();
+
+    // Attack-speed buttons.
+    void IncreaseAttackSpeed();
+    void DecreaseAttackSpeed();
+
+    // Rewards of a kill.
+    void EXPandGOLDJJ();
+    void UPJJ();
+    void sxjj();
+    void zbjj();
+    void Gailv();
+
+    // Battle log.
+    void AddBattleLogWithSmartColors(std::string_view logMessage, LogType logType);
+    void AddColoredBattleLog(std::string_view logMessage, std::string_view colorCode);
+    void AddBattleLog(std::string logMessage);
+    const std::deque<std::string>& BattleLogs() const { return battleLogs; }
+    // Raised with each message as it is added, markup included (the headless runner prints them).
+    Event<const std::string&> battleLogAdded;
+
+    // Status display.
+    void UpdateDisplay();
+
+    // Idle-earnings sample taken every minute.
+    void UpdateOnlineEarnings();
+
+    // Back to the class-wide values of a new game (tests, signing out).
+    static void Reset();
+
+    // Timers and intervals, in seconds.
+    float playerAttackTimer = 0;
+    float monsterAttackTimer = 0;
+    float playerAttackInterval = 1.0f;
+    float monsterAttackInterval = 1.0f;
+    float minuteTimer = 0;
+    static constexpr float minuteInterval = 60.0f;
+
+    // The monster being fought and what comes after each kill.
+    std::unique_ptr<Monster> currentMonster;
+    MonsterType selectableMonsterType = MonsterType::Normal;
+    MonsterRank selectableMonsterRank = MonsterRank::Minion;
+    int64_t selectableMonsterLevel = 1;
+
+    // Everything paid for kills since the battle began; the idle earnings sample it.
+    BigInt MonsterTotalExp = 0;
+    BigInt MonsterTotalGold = 0;
+
+    // Factor of the star-stone chance; nothing raises it yet.
+    EquipmentRarity rarity = EquipmentRarity::Common;
+
+    std::map<MonsterType, std::string> monsterTypeTextDict;
+    std::map<MonsterRank, std::string> monsterRankTextDict;
+
+    // Widgets, wired by the scene.
+    Text* uiText_BattleLog = nullptr;
+    Text* uiText_PlayerLevel = nullptr;
+    Text* uiText_AvailableStatPoints = nullptr;
+    Text* uiText_MonsterLevel = nullptr;
+    Text* uiText_PlayerHealth = nullptr;
+    Text* uiText_MonsterHealth = nullptr;
+    Text* uiText_gjsd = nullptr;
+    Text* uiText_zbglText = nullptr;
+    Text* uiText_dqzjText = nullptr;
+    ProgressBar* playerHealthBar = nullptr;
+    ProgressBar* monsterHealthBar = nullptr;
+    Button* increaseAttackSpeedButton = nullptr;
+    Button* decreaseAttackSpeedButton = nullptr;
+    EquipmentUI* equipmentUI = nullptr;
+
+private:
+    void KillSequence();
+    void UpdateAttackIntervals();
+    void UpdateAttackSpeedDisplay();
+    void UpdateBattleLogDisplay();
+    std::string GetMonsterTypeName(MonsterType type) const;
+    std::string GetMonsterRankName(MonsterRank rank) const;
+
+    std::deque<std::string> battleLogs;
+    std::string sbBattleLog;
+};
