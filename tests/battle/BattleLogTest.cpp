@@ -1,0 +1,58 @@
+#include "BattleFixture.h"
+
+#include <vector>
+
+#include "core/Log.h"
+
+namespace {
+
+TEST_F(BattleTest, TheLogKeepsTheNewestHundredNewestFirst) {
+    for (int i = 1; i <= 101; ++i) {
+        battle->AddBattleLog(std::to_string(i));
+    }
+    const auto& logs = battle->BattleLogs();
+    ASSERT_EQ(logs.size(), 100u);
+    EXPECT_EQ(logs.front(), "101");
+    EXPECT_EQ(logs.back(), "2");
+    const std::string& shown = TextOf("uiText_BattleLog");
+    EXPECT_EQ(shown.substr(0, 8), "101\n100\n");
+    EXPECT_EQ(shown.substr(shown.size() - 2), "2\n") << "every line ends in a line break";
+}
+
+TEST_F(BattleTest, EachKindOfMessageHasItsColour) {
+    struct Case {
+        LogType type;
+        const char* colour;
+    };
+    for (auto [type, colour] :
+         {Case{LogType::Info, "white"}, Case{LogType::PlayerDamage, "red"}, Case{LogType::MonsterDamage, "blue"},
+          Case{LogType::PlayerHeal, "green"}, Case{LogType::MonsterDeath, "yellow"},
+          Case{LogType::PlayerDeath, "purple"}, Case{LogType::ExpGain, "Brown"}, Case{LogType::GoldGain, "gold"},
+          Case{LogType::LevelUp, "cyan"}, Case{LogType::Warning, "yellow"}, Case{LogType::Error, "red"},
+          Case{static_cast<LogType>(42), "white"}}) {
+        battle->AddBattleLogWithSmartColors("m", type);
+        EXPECT_EQ(NewestLog(), std::string("<color=") + colour + ">m</color>") << static_cast<int>(type);
+    }
+    battle->AddColoredBattleLog("x", "#11223344");
+    EXPECT_EQ(NewestLog(), "<color=#11223344>x</color>");
+    battle->AddBattleLog("");
+    EXPECT_EQ(NewestLog(), "");
+    EXPECT_EQ(TextOf("uiText_BattleLog").substr(0, 1), "\n");
+}
+
+TEST_F(BattleTest, WithoutItsTextElementTheLogWarnsAndStillKeepsMessages) {
+    std::vector<std::string> warnings;
+    int id = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    battle->uiText_BattleLog = nullptr;
+    battle->AddBattleLog("a");
+    battle->AddBattleLog("b");
+    Log::Unsubscribe(id);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"战斗日志UI Text组件未设置！", "战斗日志UI Text组件未设置！"}));
+    EXPECT_EQ(NewestLog(), "b");
+}
+
+}  // namespace
