@@ -23,7 +23,7 @@ void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum
 }
 
 std::string HealthCaption(const BigInt& current, const BigInt& maximum) {
-    return " " + FormatLargeNumber(current) + "/" + FormatLargeNumber(maximum);
+    return Format(" {0}/{1}", FormatLargeNumber(current), FormatLargeNumber(maximum));
 }
 
 struct RarityLine {
