@@ -2,6 +2,7 @@
 
 #include "app/ScriptValue.h"
 #include "battle/BattleSystem.h"
+#include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
 
@@ -32,6 +33,73 @@ auto Writer(Locate locate) {
 
 BattleSystem* Battle() { return BattleSystem::instance; }
 Monster* CurrentMonster() { return Battle() ? Battle()->currentMonster.get() : nullptr; }
+
+using ItemReader = std::function<std::string(const Equipment&)>;
+
+template <class T>
+ItemReader ItemField(T Equipment::*member) {
+    return [member](const Equipment& item) { return ScriptValue::ToText(item.*member); };
+}
+
+template <class T>
+ItemReader ItemProperty(T (Equipment::*property)() const) {
+    return [property](const Equipment& item) { return std::string((item.*property)()); };
+}
+
+const std::map<std::string, ItemReader, std::less<>>& ItemFields() {
+    static const std::map<std::string, ItemReader, std::less<>> fields = {
+        {"id", ItemField(&Equipment::id)},
+        {"type", ItemField(&Equipment::type)},
+        {"rarity", ItemField(&Equipment::rarity)},
+        {"isLock", ItemField(&Equipment::isLock)},
+        {"level", ItemField(&Equipment::level)},
+        {"isSetItem", ItemField(&Equipment::isSetItem)},
+        {"setType", ItemField(&Equipment::setType)},
+        {"_health", ItemField(&Equipment::_health)},
+        {"health", ItemField(&Equipment::health)},
+        {"defense", ItemField(&Equipment::defense)},
+        {"attack", ItemField(&Equipment::attack)},
+        {"subAttribute", ItemField(&Equipment::subAttribute)},
+        {"PierceArmor", ItemField(&Equipment::PierceArmor)},
+        {"ExtraDamage", ItemField(&Equipment::ExtraDamage)},
+        {"LifeSteal", ItemField(&Equipment::LifeSteal)},
+        {"ThornsDamage", ItemField(&Equipment::ThornsDamage)},
+        {"DamageReduction", ItemField(&Equipment::DamageReduction)},
+        {"CriticalStrike", ItemField(&Equipment::CriticalStrike)},
+        {"upgradeLevel", ItemField(&Equipment::upgradeLevel)},
+        {"ascendinglevel", ItemField(&Equipment::ascendinglevel)},
+        {"ascendinglevelMax", ItemField(&Equipment::ascendinglevelMax)},
+        {"GetNameByEquipmentType", ItemProperty<std::string_view>(&Equipment::GetNameByEquipmentType)},
+        {"GetNameByEquipmentRarity", ItemProperty<std::string_view>(&Equipment::GetNameByEquipmentRarity)},
+        {"GetSetTypeNameByMonsterType", ItemProperty<std::string_view>(&Equipment::GetSetTypeNameByMonsterType)},
+    };
+    return fields;
+}
+
+// The item a name such as "Player.inventory[3]" or "Player.equippedItems[Boots]" points at.
+const Equipment* ItemAt(std::string_view where) {
+    constexpr std::string_view INVENTORY = "Player.inventory[";
+    constexpr std::string_view EQUIPPED = "Player.equippedItems[";
+    if (where.empty() || where.back() != ']') {
+        return nullptr;
+    }
+    if (where.starts_with(INVENTORY)) {
+        size_t index = 0;
+        std::string_view digits = where.substr(INVENTORY.size(), where.size() - INVENTORY.size() - 1);
+        if (!ScriptValue::FromText(digits, index) || index >= Player::inventory.size()) {
+            return nullptr;
+        }
+        return Player::inventory[index].get();
+    }
+    if (where.starts_with(EQUIPPED)) {
+        EquipmentType slot{};
+        if (!TryParseEnum(where.substr(EQUIPPED.size(), where.size() - EQUIPPED.size() - 1), slot)) {
+            return nullptr;
+        }
+        return Player::GetEquipmentByEquipmentType(slot).get();
+    }
+    return nullptr;
+}
 }  // namespace
 
 ScriptFields::ScriptFields() {
@@ -43,7 +111,23 @@ ScriptFields::ScriptFields() {
 
 std::optional<std::string> ScriptFields::Get(std::string_view name) const {
     auto found = fields.find(name);
-    return found == fields.end() ? std::nullopt : found->second.get();
+    if (found == fields.end()) {
+        return GetItemField(name);
+    }
+    return found->second.get();
+}
+
+std::optional<std::string> ScriptFields::GetItemField(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto reader = ItemFields().find(name.substr(dot + 1));
+    const Equipment* item = ItemAt(name.substr(0, dot));
+    if (reader == ItemFields().end() || !item) {
+        return std::nullopt;
+    }
+    return reader->second(*item);
 }
 
 bool ScriptFields::Set(std::string_view name, std::string_view value, std::string& error) const {

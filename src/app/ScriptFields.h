@@ -27,6 +27,8 @@ private:
     void AddMonsterFactors();
     void AddBattleFields();
     void AddCurrentMonsterFields();
+    // Player.inventory[N].FIELD and Player.equippedItems[TYPE].FIELD, read-only.
+    static std::optional<std::string> GetItemField(std::string_view name);
 
     std::map<std::string, Field, std::less<>> fields;
 };
