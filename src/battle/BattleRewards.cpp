@@ -7,6 +7,9 @@
 #include "player/Player.h"
 
 void BattleSystem::EXPandGOLDJJ() {
+    if (!currentMonster) {
+        return;
+    }
     const Monster& monster = *currentMonster;
     MonsterTotalGold += monster.goldReward;
     MonsterTotalExp += monster.expReward;
@@ -49,7 +52,7 @@ void BattleSystem::sxjj() {
 }
 
 void BattleSystem::zbjj() {
-    if (currentMonster->currentHealth > 0) {
+    if (!currentMonster || currentMonster->currentHealth > 0) {
         return;
     }
     if (EquipmentPtr item = currentMonster->DropEquipment()) {
