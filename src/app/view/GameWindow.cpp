@@ -1,0 +1,105 @@
+#include "app/view/GameWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Scene.h"
+
+namespace {
+
+constexpr qint64 FRAME_NS = 1'000'000'000 / GameWindow::FRAMES_PER_SECOND;
+const char* GEOMETRY_KEY = "window/geometry";
+
+}  // namespace
+
+GameWindow::GameWindow(Game game, QString settingsFile)
+    : game(std::move(game)),
+      settingsFile(std::move(settingsFile)),
+      view(this->game.scene, MakeContent()),
+      gui(*this) {
+    setObjectName("gameWindow");
+    setWindowTitle(QStringLiteral("放置RPG"));
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    frameTimer.setSingleShot(true);
+    QObject::connect(&frameTimer, &QTimer::timeout, [this] { OnFrameTimer(); });
+    PlaceWindow();
+}
+
+// The panels scroll inside the window rather than being cut off when it is small.
+QWidget& GameWindow::MakeContent() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* root = new QWidget;
+    root->setObjectName("gameRoot");
+    scroll->setWidget(root);
+    layout->addWidget(scroll);
+    return *root;
+}
+
+void GameWindow::PlaceWindow() {
+    resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    if (!settingsFile.isEmpty()) {
+        restoreGeometry(QSettings(settingsFile, QSettings::IniFormat).value(GEOMETRY_KEY).toByteArray());
+    }
+}
+
+void GameWindow::Start() {
+    // A phone-sized window is taller than some laptop screens.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(size().boundedTo(screen->availableSize()));
+    }
+    show();
+    clock.start();
+    lastFrameNs = 0;
+    frameNumber = 0;
+    ScheduleNextFrame();
+}
+
+void GameWindow::RunFrame(float dt) {
+    game.tick(dt);
+    gui.RunPass(game.scene);
+    view.Update();
+    if (game.scene.QuitRequested()) {
+        close();
+    }
+}
+
+void GameWindow::OnFrameTimer() {
+    qint64 now = clock.nsecsElapsed();
+    float dt = static_cast<float>(now - lastFrameNs) / 1e9f;
+    lastFrameNs = now;
+    RunFrame(dt);
+    ScheduleNextFrame();
+}
+
+// Frames fall on fixed 1/60 s steps from the start, so timer rounding never adds up to drift;
+// steps already missed (a busy machine) are skipped rather than run in a burst.
+void GameWindow::ScheduleNextFrame() {
+    if (!isVisible()) {
+        return;
+    }
+    qint64 now = clock.nsecsElapsed();
+    frameNumber = std::max(frameNumber + 1, now / FRAME_NS + 1);
+    qint64 waitNs = frameNumber * FRAME_NS - now;
+    frameTimer.start(static_cast<int>((waitNs + 500'000) / 1'000'000));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    frameTimer.stop();
+    if (!settingsFile.isEmpty()) {
+        QSettings(settingsFile, QSettings::IniFormat).setValue(GEOMETRY_KEY, saveGeometry());
+    }
+    if (!quitRun) {
+        quitRun = true;
+        game.quit();
+    }
+    event->accept();
+}

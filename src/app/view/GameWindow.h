@@ -1,0 +1,59 @@
+// The game's desktop window: a phone-shaped, resizable, scrolling view of the scene that runs the
+// game's frames at 60 Hz, shows them, and remembers where the player left it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "app/view/SceneView.h"
+#include "app/view/WindowGui.h"
+
+class Scene;
+
+class GameWindow : public QWidget {
+public:
+    // The game the window runs: its scene, one frame of it, and its quit handlers.
+    struct Game {
+        Scene& scene;
+        std::function<void(float dt)> tick;
+        std::function<void()> quit;
+    };
+
+    // `settingsFile` keeps the window's size and place between runs; empty: the defaults each time.
+    GameWindow(Game game, QString settingsFile);
+
+    // Shows the window and starts the frames.
+    void Start();
+    // One frame: the game's frame of dt seconds, the GUI pass, then the view. A quit the game
+    // asked for closes the window.
+    void RunFrame(float dt);
+
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+protected:
+    // Closing runs the game's quit handlers once and keeps the window's place.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget& MakeContent();
+    void PlaceWindow();
+    void OnFrameTimer();
+    void ScheduleNextFrame();
+
+    Game game;
+    QString settingsFile;
+    QScrollArea* scroll = nullptr;
+    SceneView view;
+    WindowGui gui;
+    QTimer frameTimer;
+    QElapsedTimer clock;
+    qint64 lastFrameNs = 0;
+    qint64 frameNumber = 0;
+    bool quitRun = false;
+};

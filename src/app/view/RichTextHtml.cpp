@@ -1,0 +1,180 @@
+#include "app/view/RichTextHtml.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "app/view/Theme.h"
+
+namespace {
+
+constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";
+
+struct NamedColour {
+    std::string_view name;
+    QRgb rgb;
+};
+
+// The names the game writes, with the values its original engine gave them ("Brown" is written
+// capitalised in places, so names match in any case).
+constexpr std::array<NamedColour, 10> NAMED_COLOURS{{
+    {"red", 0xFF0000},
+    {"blue", 0x0000FF},
+    {"green", 0x008000},
+    {"yellow", 0xFFFF00},
+    {"purple", 0x800080},
+    {"brown", 0xA52A2A},
+    {"gold", 0xFFD700},
+    {"cyan", 0x00FFFF},
+    {"orange", 0xFFA500},
+    {"white", 0xFFFFFF},
+}};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::optional<QColor> ParseHex(std::string_view digits) {
+    uint32_t rgba = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), rgba, 16);
+    if (digits.size() != 8 || ec != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return QColor(rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
+}
+
+void AppendEscaped(std::string& html, char c) {
+    switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\n':
+            html += "<br>";
+            break;
+        default:
+            html += c;
+    }
+}
+
+// Writes the HTML while keeping track of the open colours and the background each lies on.
+class HtmlWriter {
+public:
+    explicit HtmlWriter(const QColor& base) { Open(base); }
+
+    void Open(const QColor& colour) {
+        QColor under = backgrounds.empty() ? Theme::Background() : backgrounds.back();
+        std::optional<QColor> chip = Theme::ChipBehind(colour, under);
+        html += "<span style=\"color:";
+        html += colour.name(QColor::HexArgb).toStdString();
+        if (chip) {
+            html += ";background-color:";
+            html += chip->name().toStdString();
+        }
+        html += "\">";
+        backgrounds.push_back(chip.value_or(under));
+    }
+    // False when only the text's own colour is open: a stray closing tag stays as text.
+    bool Close() {
+        if (backgrounds.size() <= 1) {
+            return false;
+        }
+        html += "</span>";
+        backgrounds.pop_back();
+        return true;
+    }
+    void Plain(std::string_view text) {
+        for (char c : text) {
+            AppendEscaped(html, c);
+        }
+    }
+    QString Finish() {
+        for (size_t i = 0; i < backgrounds.size(); ++i) {
+            html += "</span>";
+        }
+        return "<span style=\"white-space:pre-wrap\">" + QString::fromUtf8(html) + "</span>";
+    }
+
+private:
+    std::string html;
+    std::vector<QColor> backgrounds;
+};
+
+// Reads one opening tag at the start of `rest`: its length and colour, or nothing when it is none.
+std::optional<std::pair<size_t, QColor>> OpeningTag(std::string_view rest) {
+    if (!rest.starts_with(OPEN)) {
+        return std::nullopt;
+    }
+    size_t end = rest.find('>', OPEN.size());
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<QColor> colour = RichTextHtml::ParseColour(rest.substr(OPEN.size(), end - OPEN.size()));
+    if (!colour) {
+        return std::nullopt;
+    }
+    return std::pair{end + 1, *colour};
+}
+
+}  // namespace
+
+std::optional<QColor> RichTextHtml::ParseColour(std::string_view value) {
+    if (value.starts_with('#')) {
+        return ParseHex(value.substr(1));
+    }
+    for (const NamedColour& named : NAMED_COLOURS) {
+        if (SameIgnoringCase(value, named.name)) {
+            return QColor(named.rgb);
+        }
+    }
+    return std::nullopt;
+}
+
+QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor& base) {
+    HtmlWriter writer(base);
+    if (!richText) {
+        writer.Plain(text);
+        return writer.Finish();
+    }
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        std::string_view rest = text.substr(i);
+        size_t tagLength = 0;
+        auto opening = OpeningTag(rest);
+        if (opening) {
+            tagLength = opening->first;
+        } else if (rest.starts_with(CLOSE)) {
+            tagLength = CLOSE.size();
+        } else {
+            ++i;
+            continue;
+        }
+        writer.Plain(text.substr(plainFrom, i - plainFrom));
+        if (opening) {
+            writer.Open(opening->second);
+        } else if (!writer.Close()) {
+            writer.Plain(CLOSE);
+        }
+        i += tagLength;
+        plainFrom = i;
+    }
+    writer.Plain(text.substr(plainFrom));
+    return writer.Finish();
+}

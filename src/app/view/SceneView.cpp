@@ -1,0 +1,233 @@
+#include "app/view/SceneView.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "core/Layout.h"
+
+namespace {
+
+constexpr int ROOT_MARGIN = 10;
+constexpr int ROOT_SPACING = 8;
+const int DEFAULT_SPACING = Layout().spacing;
+
+std::vector<const Component*> ComponentsOf(const SceneObject& object) {
+    std::vector<const Component*> components;
+    for (const auto& component : object.Components()) {
+        components.push_back(component.get());
+    }
+    return components;
+}
+
+// An object's controls and children go in a column unless its Layout hint says otherwise.
+QLayout* MakeItemsLayout(const Layout* hint, QWidget& inner) {
+    QLayout* items = nullptr;
+    if (hint && hint->kind == Layout::Kind::Horizontal) {
+        items = new QHBoxLayout(&inner);
+    } else if (hint && hint->kind == Layout::Kind::Grid) {
+        items = new QGridLayout(&inner);
+    } else {
+        items = new QVBoxLayout(&inner);
+    }
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(hint ? hint->spacing : DEFAULT_SPACING);
+    return items;
+}
+
+// A scrolling hint puts the object's items in a scroll area of their own (the battle log).
+QWidget* MakeScrollArea(QWidget*& inner) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setProperty("sceneScroll", true);
+    inner = new QWidget;
+    area->setWidget(inner);
+    inner->show();
+    return area;
+}
+
+void ClearLayout(QLayout& layout) {
+    while (QLayoutItem* item = layout.takeAt(0)) {
+        delete item;
+    }
+}
+
+}  // namespace
+
+SceneView::SceneView(const Scene& scene, QWidget& root)
+    : scene(scene), seenStructure(scene.StructureVersion() - 1) {
+    rootNode.container = rootNode.inner = &root;
+    rootNode.items = new QVBoxLayout(&root);
+    rootNode.items->setContentsMargins(ROOT_MARGIN, ROOT_MARGIN, ROOT_MARGIN, ROOT_MARGIN);
+    rootNode.items->setSpacing(ROOT_SPACING);
+    Update();
+}
+
+void SceneView::Resync() {
+    seenStructure = scene.StructureVersion();
+    std::vector<QWidget*> doomed;
+    DropStaleNodes(doomed);
+    for (const auto& object : scene.Objects()) {
+        if (!object->IsDestroyed() && !nodes.contains(object.get())) {
+            MakeNode(*object);
+        }
+    }
+    PlaceChildren();
+    ShowActiveNodes();
+    // Every live container now hangs off a live one; the old ones go with their controls.
+    for (QWidget* container : doomed) {
+        container->setParent(nullptr);
+    }
+    for (QWidget* container : doomed) {
+        delete container;
+    }
+}
+
+void SceneView::DropStaleNodes(std::vector<QWidget*>& doomed) {
+    for (auto& [object, node] : nodes) {
+        node.seen = false;
+    }
+    for (const auto& object : scene.Objects()) {
+        auto found = nodes.find(object.get());
+        // A freed object's address may already hold a new one: same components or it is rebuilt.
+        if (found != nodes.end() && !object->IsDestroyed() &&
+            found->second.components == ComponentsOf(*object)) {
+            found->second.seen = true;
+        }
+    }
+    std::erase_if(bindings, [&](const ControlBinding& binding) {
+        auto found = nodes.find(binding.Owner());
+        return found == nodes.end() || !found->second.seen;
+    });
+    std::erase_if(nodes, [&](auto& entry) {
+        if (!entry.second.seen) {
+            doomed.push_back(entry.second.container);
+        }
+        return !entry.second.seen;
+    });
+    // What is kept may sit at an address that was freed and reused: draw it afresh.
+    for (ControlBinding& binding : bindings) {
+        binding.Redraw();
+    }
+}
+
+void SceneView::MakeNode(SceneObject& object) {
+    Node& node = nodes[&object];
+    const Layout* hint = object.GetComponent<Layout>();
+    node.seen = true;
+    node.components = ComponentsOf(object);
+    node.stretch = hint ? hint->stretch : 0;
+    node.row = hint && hint->kind == Layout::Kind::Horizontal;
+    node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
+    if (hint && hint->kind == Layout::Kind::Scroll) {
+        node.container = MakeScrollArea(node.inner);
+    } else {
+        node.container = node.inner = new QWidget;
+    }
+    // Held by the root until placed, so that it never shows as a window of its own.
+    node.container->setParent(rootNode.inner);
+    node.items = MakeItemsLayout(hint, *node.inner);
+    for (const auto& component : object.Components()) {
+        if (auto binding = ControlBinding::Make(*component, *node.inner)) {
+            node.controls.push_back(binding->Control());
+            node.hasInputs = node.hasInputs || !qobject_cast<QLabel*>(binding->Control());
+            bindings.push_back(*binding);
+        }
+    }
+}
+
+void SceneView::PlaceChildren() {
+    std::vector<Item> topLevel;
+    for (const auto& object : scene.Objects()) {
+        auto found = nodes.find(object.get());
+        if (found == nodes.end()) {
+            continue;
+        }
+        Node& node = found->second;
+        Arrange(node, WantedItems(*object, node));
+        // Objects at the top are the screens: each fills the window while it is shown.
+        if (!object->Parent()) {
+            topLevel.push_back({node.container, std::max(node.stretch, 1), {}});
+        }
+    }
+    Arrange(rootNode, std::move(topLevel));
+}
+
+// The object's own controls, then its children in order. A row that holds buttons or other inputs
+// centres everything on them (a text beside its buttons); a row of texts and panels reads from the top.
+std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, const Node& node) const {
+    std::vector<const Node*> children;
+    for (const SceneObject* child : object.Children()) {
+        auto found = nodes.find(child);
+        if (found != nodes.end()) {
+            children.push_back(&found->second);
+        }
+    }
+    Qt::Alignment alignment;
+    if (node.row) {
+        bool inputs = node.hasInputs || std::any_of(children.begin(), children.end(),
+                                                    [](const Node* c) { return c->hasInputs; });
+        alignment = inputs ? Qt::AlignVCenter : Qt::AlignTop;
+    }
+    std::vector<Item> wanted;
+    for (QWidget* control : node.controls) {
+        wanted.push_back({control, 0, alignment});
+    }
+    for (const Node* child : children) {
+        wanted.push_back({child->container, child->stretch, alignment});
+    }
+    return wanted;
+}
+
+void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
+    if (wanted == node.placed) {
+        return;
+    }
+    ClearLayout(*node.items);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const Item& item = wanted[i];
+        if (node.columns > 0) {
+            int index = static_cast<int>(i);
+            static_cast<QGridLayout*>(node.items)
+                ->addWidget(item.widget, index / node.columns, index % node.columns);
+        } else {
+            static_cast<QBoxLayout*>(node.items)->addWidget(item.widget, item.stretch, item.alignment);
+        }
+    }
+    // Objects keep to the start instead of spreading out, unless one asks for the spare room; an
+    // object's own controls fill it.
+    bool holdsObjects = wanted.size() > node.controls.size();
+    bool anyStretch =
+        std::any_of(wanted.begin(), wanted.end(), [](const Item& item) { return item.stretch > 0; });
+    if (node.columns == 0 && holdsObjects && !anyStretch) {
+        static_cast<QBoxLayout*>(node.items)->addStretch(1);
+    }
+    node.placed = std::move(wanted);
+}
+
+void SceneView::ShowActiveNodes() {
+    const auto& objects = scene.Objects();
+    for (auto& [object, node] : nodes) {
+        node.showsSomething = !node.controls.empty();
+    }
+    // Children come after their parents in the scene's list, so one backward pass lifts the flag.
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        auto found = nodes.find(object->get());
+        if (found == nodes.end() || !found->second.showsSomething) {
+            continue;
+        }
+        auto parent = nodes.find((*object)->Parent());
+        if (parent != nodes.end()) {
+            parent->second.showsSomething = true;
+        }
+    }
+    for (const auto& object : objects) {
+        auto found = nodes.find(object.get());
+        if (found != nodes.end()) {
+            found->second.container->setVisible(object->ActiveSelf() && found->second.showsSomething);
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// Mirrors the scene in Qt widgets: one control per game widget, arranged by the objects' layout
+// hints. Each frame it follows objects made, destroyed, shown and hidden, and redraws what changed.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "app/view/ControlBinding.h"
+#include "core/Scene.h"
+
+class QLayout;
+
+class SceneView {
+public:
+    // Builds the mirror inside `root`, which owns every Qt widget made for it.
+    SceneView(const Scene& scene, QWidget& root);
+
+    // Call after each frame of the game: follows the scene's objects, then redraws the widgets
+    // that changed. With nothing changed it only compares counters.
+    void Update() {
+        if (scene.StructureVersion() != seenStructure) {
+            Resync();
+        }
+        for (ControlBinding& binding : bindings) {
+            binding.Refresh();
+        }
+    }
+
+private:
+    // A control or an object's container as its parent's layout holds it.
+    struct Item {
+        QWidget* widget;
+        int stretch;
+        Qt::Alignment alignment;
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+
+    // The Qt side of one scene object.
+    struct Node {
+        QWidget* container = nullptr;  // what the parent's layout holds
+        QWidget* inner = nullptr;      // holds the controls and the children's containers
+        QLayout* items = nullptr;      // arranges them, by the object's Layout hint
+        bool row = false;
+        int columns = 0;  // grid columns; 0 when not a grid
+        int stretch = 0;
+        std::vector<QWidget*> controls;
+        bool hasInputs = false;                    // a control other than a text
+        std::vector<Item> placed;                  // what `items` holds now, in order
+        std::vector<const Component*> components;  // to tell a reused address from the same object
+        bool seen = false;
+        bool showsSomething = false;
+    };
+
+    void Resync();
+    void DropStaleNodes(std::vector<QWidget*>& doomed);
+    void MakeNode(SceneObject& object);
+    void PlaceChildren();
+    std::vector<Item> WantedItems(const SceneObject& object, const Node& node) const;
+    void Arrange(Node& node, std::vector<Item> wanted);
+    void ShowActiveNodes();
+
+    const Scene& scene;
+    Node rootNode;
+    std::unordered_map<const SceneObject*, Node> nodes;
+    std::vector<ControlBinding> bindings;
+    uint64_t seenStructure;
+};

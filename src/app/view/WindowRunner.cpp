@@ -1,0 +1,70 @@
+#include "app/view/WindowRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "app/view/GameWindow.h"
+#include "app/view/Theme.h"
+
+namespace {
+
+constexpr int STOP_POLL_MS = 200;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+// Ctrl-C in the terminal closes the window the ordinary way, so the quit handlers still run.
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+int SaveScreenshot(GameWindow& window, const AppOptions& options) {
+    window.show();
+    for (int frame = 0; frame < options.frames && window.isVisible(); ++frame) {
+        window.RunFrame(1.0f / GameWindow::FRAMES_PER_SECOND);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    bool saved = window.grab().save(QString::fromStdString(options.screenshotPath), "PNG");
+    window.close();
+    if (!saved) {
+        std::fprintf(stderr, "idle-rpg: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Play(QApplication& application, GameWindow& window) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    QTimer stopPoll;
+    QObject::connect(&stopPoll, &QTimer::timeout, [&window] {
+        if (stopRequested) {
+            window.close();
+        }
+    });
+    stopPoll.start(STOP_POLL_MS);
+    window.Start();
+    return application.exec();
+}
+
+}  // namespace
+
+int RunWindow(GameApp& app, const AppOptions& options) {
+    int argc = 1;
+    char name[] = "idle-rpg";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    Theme::Apply(application);
+    bool screenshot = options.mode == AppOptions::Mode::Screenshot;
+    // A screenshot shows the default window and leaves the player's remembered one alone.
+    QString settingsFile =
+        screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
+    GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
+                      settingsFile);
+    return screenshot ? SaveScreenshot(window, options) : Play(application, window);
+}
