@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "app/view/WindowRunner.h"
 
 namespace {
 int RunScript(GameApp& app, const AppOptions& options) {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     switch (options.mode) {
         case AppOptions::Mode::Script: return RunScript(app, options);
         case AppOptions::Mode::Headless: return HeadlessRunner::Run(app, options);
+        case AppOptions::Mode::Window:
+        case AppOptions::Mode::Screenshot: return RunWindow(app, options);
         default:
             std::cerr << "idle-rpg: the window is not available in this build; running headless\n";
             return HeadlessRunner::Run(app, options);
