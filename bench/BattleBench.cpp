@@ -19,8 +19,7 @@ constexpr float FRAME = 1.0f / 60;
 
 // The game as it runs: scene built and started, the engine log going to a file.
 struct RunningGame {
-    RunningGame()
-        : logFile((std::filesystem::temp_directory_path() / "idle-rpg-bench.log").string()) {
+    RunningGame() : logFile((std::filesystem::temp_directory_path() / "idle-rpg-bench.log").string()) {
         Player::Reset();
         Monster::Reset();
         BattleSystem::Reset();
@@ -30,8 +29,9 @@ struct RunningGame {
         scene.Tick(FRAME);
         battle = BattleSystem::instance;
         for (int i = 0; i < BattleSystem::MAX_LOG_COUNT; ++i) {
-            battle->AddBattleLogWithSmartColors("玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
-                                                LogType::PlayerDamage);
+            battle->AddBattleLogWithSmartColors(
+                "玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
+                LogType::PlayerDamage);
         }
     }
     ~RunningGame() { std::filesystem::remove(std::filesystem::temp_directory_path() / "idle-rpg-bench.log"); }

@@ -39,33 +39,39 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--script") {
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             options.mode = Mode::Script;
             options.scriptPath = value;
         } else if (arg == "--screenshot") {
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             options.mode = Mode::Screenshot;
             options.screenshotPath = value;
         } else if (arg == "--data-dir") {
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             options.dataDir = value;
         } else if (arg == "--seconds") {
             double seconds = 0;
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             if (!ParseNumber(value, seconds) || !(seconds >= 0)) {
                 error = "--seconds takes a number of seconds, not " + std::string(value);
                 return false;
             }
             options.seconds = seconds;
         } else if (arg == "--frames") {
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             if (!ParseNumber(value, options.frames) || options.frames < 0) {
                 error = "--frames takes a whole number, not " + std::string(value);
                 return false;
             }
         } else if (arg == "--seed") {
             uint32_t seed = 0;
-            if (!next(value)) return false;
+            if (!next(value))
+                return false;
             if (!ParseNumber(value, seed)) {
                 error = "--seed takes a whole number from 0 to 4294967295, not " + std::string(value);
                 return false;

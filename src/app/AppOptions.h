@@ -10,15 +10,15 @@ struct AppOptions {
     enum class Mode { Window, Headless, Script, Screenshot };
 
     Mode mode = Mode::Window;
-    std::string scriptPath;       // --script FILE
-    std::string screenshotPath;   // --screenshot FILE
-    int frames = 120;             // --frames N (screenshot)
+    std::string scriptPath;         // --script FILE
+    std::string screenshotPath;     // --screenshot FILE
+    int frames = 120;               // --frames N (screenshot)
     std::optional<double> seconds;  // --seconds S (headless)
-    bool fast = false;            // --fast (headless)
-    std::optional<uint32_t> seed; // --seed N
-    std::string dataDir;          // --data-dir DIR; empty: the default folder
-    bool logToStdout = false;     // --log-to-stdout (script)
-    bool verbose = false;         // --verbose: engine log on standard error too
+    bool fast = false;              // --fast (headless)
+    std::optional<uint32_t> seed;   // --seed N
+    std::string dataDir;            // --data-dir DIR; empty: the default folder
+    bool logToStdout = false;       // --log-to-stdout (script)
+    bool verbose = false;           // --verbose: engine log on standard error too
 
     // Fills options from argv; false with a message on a malformed command line.
     static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);

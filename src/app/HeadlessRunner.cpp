@@ -16,7 +16,9 @@
 namespace {
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 }  // namespace
 
 int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
@@ -34,7 +36,8 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
     }
 
     using Clock = std::chrono::steady_clock;
-    auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
     auto nextFrame = Clock::now();
     long long frames = options.seconds ? FramesFor(*options.seconds) : -1;
     for (long long frame = 0; frame != frames && !interrupted && !app.GetScene().QuitRequested(); ++frame) {

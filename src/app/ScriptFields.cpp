@@ -31,8 +31,12 @@ auto Writer(Locate locate) {
     };
 }
 
-BattleSystem* Battle() { return BattleSystem::instance; }
-Monster* CurrentMonster() { return Battle() ? Battle()->currentMonster.get() : nullptr; }
+BattleSystem* Battle() {
+    return BattleSystem::instance;
+}
+Monster* CurrentMonster() {
+    return Battle() ? Battle()->currentMonster.get() : nullptr;
+}
 
 using ItemReader = std::function<std::string(const Equipment&)>;
 
@@ -71,7 +75,8 @@ const std::map<std::string, ItemReader, std::less<>>& ItemFields() {
         {"ascendinglevelMax", ItemField(&Equipment::ascendinglevelMax)},
         {"GetNameByEquipmentType", ItemProperty<std::string_view>(&Equipment::GetNameByEquipmentType)},
         {"GetNameByEquipmentRarity", ItemProperty<std::string_view>(&Equipment::GetNameByEquipmentRarity)},
-        {"GetSetTypeNameByMonsterType", ItemProperty<std::string_view>(&Equipment::GetSetTypeNameByMonsterType)},
+        {"GetSetTypeNameByMonsterType",
+         ItemProperty<std::string_view>(&Equipment::GetSetTypeNameByMonsterType)},
     };
     return fields;
 }
@@ -152,7 +157,8 @@ void ScriptFields::AddPlayerFields() {
         auto locate = [name] { return Player::FieldByName(name); };
         fields["Player." + std::string(name)] = {Reader<BigInt>(locate), Writer<BigInt>(locate)};
     }
-    fields["Player.inventoryCount"] = {[] { return std::optional(std::to_string(Player::inventory.size())); }, {}};
+    fields["Player.inventoryCount"] = {[] { return std::optional(std::to_string(Player::inventory.size())); },
+                                       {}};
 }
 
 void ScriptFields::AddMonsterFactors() {

@@ -139,6 +139,11 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
     if (command == "seed") {
         return needs(1) && Seed(words[1]);
     }
+    if (command == "row" || command == "slot") {
+        // Inventory rows and slot widgets belong to the equipment screen, not built into the scene yet.
+        reason = std::string(command) + " needs the equipment screen, which this scene does not have";
+        return false;
+    }
     if (command == "quit") {
         if (!needs(0)) {
             return false;

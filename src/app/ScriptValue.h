@@ -13,11 +13,21 @@
 
 namespace ScriptValue {
 
-inline std::string ToText(const BigInt& v) { return v.ToString(); }
-inline std::string ToText(float v) { return Format("{0}", v); }
-inline std::string ToText(double v) { return ShortestDouble(v); }
-inline std::string ToText(bool v) { return v ? "true" : "false"; }
-inline std::string ToText(const std::string& v) { return v; }
+inline std::string ToText(const BigInt& v) {
+    return v.ToString();
+}
+inline std::string ToText(float v) {
+    return Format("{0}", v);
+}
+inline std::string ToText(double v) {
+    return ShortestDouble(v);
+}
+inline std::string ToText(bool v) {
+    return v ? "true" : "false";
+}
+inline std::string ToText(const std::string& v) {
+    return v;
+}
 template <std::integral T>
 std::string ToText(T v) {
     return std::to_string(v);
@@ -27,7 +37,9 @@ std::string ToText(E v) {
     return EnumToString(v);
 }
 
-inline bool FromText(std::string_view text, BigInt& v) { return BigInt::TryParse(text, v); }
+inline bool FromText(std::string_view text, BigInt& v) {
+    return BigInt::TryParse(text, v);
+}
 inline bool FromText(std::string_view text, bool& v) {
     if (text != "true" && text != "false") {
         return false;
@@ -40,7 +52,7 @@ inline bool FromText(std::string_view text, std::string& v) {
     return true;
 }
 template <class T>
-    requires std::integral<T> || std::floating_point<T>
+requires std::integral<T> || std::floating_point<T>
 bool FromText(std::string_view text, T& v) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();

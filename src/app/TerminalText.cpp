@@ -16,9 +16,8 @@ std::string NamedColour(std::string_view name) {
         std::string_view code;
     };
     static constexpr Entry entries[] = {
-        {"red", "31"},          {"green", "32"},         {"yellow", "33"},        {"blue", "34"},
-        {"purple", "35"},       {"cyan", "36"},          {"white", "37"},         {"Brown", "38;5;130"},
-        {"gold", "38;5;220"},   {"orange", "38;5;208"},
+        {"red", "31"},  {"green", "32"}, {"yellow", "33"},      {"blue", "34"},       {"purple", "35"},
+        {"cyan", "36"}, {"white", "37"}, {"Brown", "38;5;130"}, {"gold", "38;5;220"}, {"orange", "38;5;208"},
     };
     for (const Entry& entry : entries) {
         if (entry.name == name) {

@@ -40,32 +40,32 @@ void BattleSystem::UpdateDisplay() {
     }
     const Monster& monster = *currentMonster;
 
-    Show(uiText_PlayerLevel,
-         "    人物属性: \n    等级: " + FormatLargeNumber(Player::playerLevel) + "\n    生命：" +
-             FormatLargeNumber(Player::playerCurrentHealth) + "/" + FormatLargeNumber(Player::playerMaxHealth) +
-             "\n    攻击：" + FormatLargeNumber(Player::playerAttack) + "\n    防御：" +
-             FormatLargeNumber(Player::playerDefense) + "\n" +
-             Format("    穿甲：{0}%\n", Player::AdditionalPierceArmor()) +
-             Format("    额外伤害:{0}%\n", Player::AdditionalExtraDamage()) +
-             Format("    吸血:{0}%\n", Player::AdditionalLifeSteal()) +
-             Format("    反伤:{0}%\n", Player::AdditionalThornsDamage()) +
-             Format("    增伤:{0}%\n", Player::AdditionalDamageReduction()) +
-             Format("    连击:{0}%\n", Player::AdditionalCriticalStrike()) + "    经验：" +
-             FormatLargeNumber(Player::playerExp) + "/" + FormatLargeNumber(Player::playerMaxExp) +
-             "\n    金币：" + FormatLargeNumber(Player::playerGold));
+    Show(uiText_PlayerLevel, "    人物属性: \n    等级: " + FormatLargeNumber(Player::playerLevel) +
+                                 "\n    生命：" + FormatLargeNumber(Player::playerCurrentHealth) + "/" +
+                                 FormatLargeNumber(Player::playerMaxHealth) + "\n    攻击：" +
+                                 FormatLargeNumber(Player::playerAttack) + "\n    防御：" +
+                                 FormatLargeNumber(Player::playerDefense) + "\n" +
+                                 Format("    穿甲：{0}%\n", Player::AdditionalPierceArmor()) +
+                                 Format("    额外伤害:{0}%\n", Player::AdditionalExtraDamage()) +
+                                 Format("    吸血:{0}%\n", Player::AdditionalLifeSteal()) +
+                                 Format("    反伤:{0}%\n", Player::AdditionalThornsDamage()) +
+                                 Format("    增伤:{0}%\n", Player::AdditionalDamageReduction()) +
+                                 Format("    连击:{0}%\n", Player::AdditionalCriticalStrike()) +
+                                 "    经验：" + FormatLargeNumber(Player::playerExp) + "/" +
+                                 FormatLargeNumber(Player::playerMaxExp) + "\n    金币：" +
+                                 FormatLargeNumber(Player::playerGold));
 
     Show(uiText_AvailableStatPoints, "    可分配属性点：" + FormatLargeNumber(Player::availableStatPoints) +
                                          "\n    攻击属性点：" + FormatLargeNumber(Player::strength) +
                                          "\n    防御属性点：" + FormatLargeNumber(Player::endurance) +
                                          "\n    生命属性点：" + FormatLargeNumber(Player::vitality));
 
-    Show(uiText_MonsterLevel, "    怪物属性\n    等级：" + FormatLargeNumber(monster.level) + "\n    生命：" +
-                                  FormatLargeNumber(monster.currentHealth) + "/" +
-                                  FormatLargeNumber(monster.maxHealth) + "\n    攻击：" +
-                                  FormatLargeNumber(monster.attack) + "\n    防御：" +
-                                  FormatLargeNumber(monster.defense) + "\n    掉落金币：" +
-                                  FormatLargeNumber(monster.goldReward) + "\n    掉落经验：" +
-                                  FormatLargeNumber(monster.expReward));
+    Show(uiText_MonsterLevel,
+         "    怪物属性\n    等级：" + FormatLargeNumber(monster.level) + "\n    生命：" +
+             FormatLargeNumber(monster.currentHealth) + "/" + FormatLargeNumber(monster.maxHealth) +
+             "\n    攻击：" + FormatLargeNumber(monster.attack) + "\n    防御：" +
+             FormatLargeNumber(monster.defense) + "\n    掉落金币：" + FormatLargeNumber(monster.goldReward) +
+             "\n    掉落经验：" + FormatLargeNumber(monster.expReward));
 
     static const RarityLine rarityLines[] = {
         {"<color=#{0}>普通：{1}%</color>\n", Color(0, 0, 0, 1), Monster::commondl},

@@ -6,17 +6,28 @@
 namespace {
 std::string_view ColourOf(LogType type) {
     switch (type) {
-        case LogType::PlayerDamage: return "red";
-        case LogType::MonsterDamage: return "blue";
-        case LogType::PlayerHeal: return "green";
-        case LogType::MonsterDeath: return "yellow";
-        case LogType::PlayerDeath: return "purple";
-        case LogType::ExpGain: return "Brown";
-        case LogType::GoldGain: return "gold";
-        case LogType::LevelUp: return "cyan";
-        case LogType::Warning: return "yellow";
-        case LogType::Error: return "red";
-        default: return "white";
+        case LogType::PlayerDamage:
+            return "red";
+        case LogType::MonsterDamage:
+            return "blue";
+        case LogType::PlayerHeal:
+            return "green";
+        case LogType::MonsterDeath:
+            return "yellow";
+        case LogType::PlayerDeath:
+            return "purple";
+        case LogType::ExpGain:
+            return "Brown";
+        case LogType::GoldGain:
+            return "gold";
+        case LogType::LevelUp:
+            return "cyan";
+        case LogType::Warning:
+            return "yellow";
+        case LogType::Error:
+            return "red";
+        default:
+            return "white";
     }
 }
 }  // namespace

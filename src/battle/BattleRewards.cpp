@@ -16,9 +16,10 @@ void BattleSystem::EXPandGOLDJJ() {
     Player::playerExp += monster.expReward;
     Player::playerGold += monster.goldReward;
     Log::Info(Format("获得经验: {0}, 获得金币: {1}", monster.expReward, monster.goldReward));
-    AddBattleLogWithSmartColors(Format("获得 <color=orange>{0:F2}</color> 经验值和 <color=gold>{1:F2}</color> 金币",
-                                       monster.expReward, monster.goldReward),
-                                LogType::Info);
+    AddBattleLogWithSmartColors(
+        Format("获得 <color=orange>{0:F2}</color> 经验值和 <color=gold>{1:F2}</color> 金币",
+               monster.expReward, monster.goldReward),
+        LogType::Info);
 }
 
 void BattleSystem::UPJJ() {
@@ -75,4 +76,6 @@ void BattleSystem::zbjj() {
     CreateNewMonster(selectableMonsterType, selectableMonsterRank, selectableMonsterLevel);
 }
 
-void BattleSystem::Gailv() { Monster::Gailv(); }
+void BattleSystem::Gailv() {
+    Monster::Gailv();
+}

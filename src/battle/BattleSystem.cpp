@@ -15,8 +15,9 @@ void BattleSystem::Awake() {
         {MonsterType::Damage, "伤害怪"}, {MonsterType::Defense, "防御怪"}, {MonsterType::Health, "生命怪"},
     };
     monsterRankTextDict = {
-        {MonsterRank::Minion, "奴仆级"},  {MonsterRank::Warrior, "战将级"}, {MonsterRank::Commander, "统领级"},
-        {MonsterRank::Monarch, "君主级"}, {MonsterRank::Emperor, "帝王级"}, {MonsterRank::God, "神级"},
+        {MonsterRank::Minion, "奴仆级"},    {MonsterRank::Warrior, "战将级"},
+        {MonsterRank::Commander, "统领级"}, {MonsterRank::Monarch, "君主级"},
+        {MonsterRank::Emperor, "帝王级"},   {MonsterRank::God, "神级"},
         {MonsterRank::Supergod, "超神级"},
     };
 }

@@ -51,8 +51,8 @@ public:
     void Logout() override { signedIn.reset(); }
 
     AccountSdkOptions options;
-    std::optional<Account> signedIn;   // the device's current account
-    Account loginAccount;              // who signs in interactively
+    std::optional<Account> signedIn;  // the device's current account
+    Account loginAccount;             // who signs in interactively
     bool loginCancelled = false;
     std::string loginError;
     std::vector<std::string> lastScopes;

@@ -22,10 +22,14 @@ LocalTime Clock::LocalNow() {
     return {now, Source().UtcOffsetSeconds(now)};
 }
 
-TimePoint Clock::UtcNow() { return Source().UtcNow(); }
+TimePoint Clock::UtcNow() {
+    return Source().UtcNow();
+}
 
 int64_t Clock::UnixSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(Source().UtcNow().time_since_epoch()).count();
 }
 
-void Clock::SetSource(const ClockSource* source) { current = source; }
+void Clock::SetSource(const ClockSource* source) {
+    current = source;
+}

@@ -2,12 +2,18 @@
 
 #include "core/Scene.h"
 
-Scene& Component::GetScene() const { return owner->GetScene(); }
+Scene& Component::GetScene() const {
+    return owner->GetScene();
+}
 
-float Component::DeltaTime() const { return owner->GetScene().DeltaTime(); }
+float Component::DeltaTime() const {
+    return owner->GetScene().DeltaTime();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && !owner->IsDestroyed() && owner->ActiveInHierarchy();
 }
 
-void Component::StartCoroutine(Routine routine) { GetScene().StartRoutine(*this, std::move(routine)); }
+void Component::StartCoroutine(Routine routine) {
+    GetScene().StartRoutine(*this, std::move(routine));
+}

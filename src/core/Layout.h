@@ -13,7 +13,7 @@ public:
     }
 
     Kind kind;
-    int columns;        // grid only
-    int spacing = 4;    // pixels between children
-    int stretch = 0;    // share of spare room this object takes in its parent's layout
+    int columns;      // grid only
+    int spacing = 4;  // pixels between children
+    int stretch = 0;  // share of spare room this object takes in its parent's layout
 };

@@ -8,13 +8,23 @@ SeededRandom& EngineGenerator() {
     return generator;
 }
 RandomSource* current = nullptr;
-RandomSource& Source() { return current ? *current : EngineGenerator(); }
+RandomSource& Source() {
+    return current ? *current : EngineGenerator();
+}
 }  // namespace
 
-int Random::Range(int min, int max) { return Source().Range(min, max); }
+int Random::Range(int min, int max) {
+    return Source().Range(min, max);
+}
 
-float Random::Value() { return Source().Value(); }
+float Random::Value() {
+    return Source().Value();
+}
 
-void Random::InitState(uint32_t seed) { EngineGenerator().Reseed(seed); }
+void Random::InitState(uint32_t seed) {
+    EngineGenerator().Reseed(seed);
+}
 
-void Random::SetSource(RandomSource* source) { current = source; }
+void Random::SetSource(RandomSource* source) {
+    current = source;
+}

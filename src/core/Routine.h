@@ -70,6 +70,8 @@ struct WaitFor {
 // Waits for the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const { handle.promise().ready = [] { return true; }; }
+    void await_suspend(Routine::Handle handle) const {
+        handle.promise().ready = [] { return true; };
+    }
     void await_resume() const noexcept {}
 };

@@ -97,9 +97,13 @@ void Scene::DontDestroyOnLoad(SceneObject& object) {
     }
 }
 
-void Scene::AddScene(int index, Builder builder) { builders[index] = std::move(builder); }
+void Scene::AddScene(int index, Builder builder) {
+    builders[index] = std::move(builder);
+}
 
-void Scene::LoadScene(int index) { pendingLoad = index; }
+void Scene::LoadScene(int index) {
+    pendingLoad = index;
+}
 
 void Scene::LoadSceneNow(int index) {
     pendingLoad = -1;

@@ -12,6 +12,7 @@ void EquipmentUI::OnDestroy() {
 
 void EquipmentUI::UpdateUI() {
     if (inventoryCountText) {
-        inventoryCountText->SetText(Format("背包: {0}/{1}", Player::inventory.size(), Player::MAX_INVENTORY_SIZE));
+        inventoryCountText->SetText(
+            Format("背包: {0}/{1}", Player::inventory.size(), Player::MAX_INVENTORY_SIZE));
     }
 }

@@ -12,13 +12,20 @@ struct RankFactors {
 // Stat and reward factors part ways from Monarch upward.
 RankFactors FactorsOf(MonsterRank rank) {
     switch (rank) {
-        case MonsterRank::Minion: return {1, 1};
-        case MonsterRank::Warrior: return {10, 10};
-        case MonsterRank::Commander: return {100, 100};
-        case MonsterRank::Monarch: return {2000, 1000};
-        case MonsterRank::Emperor: return {40000, 10000};
-        case MonsterRank::God: return {8000000, 200000};
-        case MonsterRank::Supergod: return {16000000, 2000000};
+        case MonsterRank::Minion:
+            return {1, 1};
+        case MonsterRank::Warrior:
+            return {10, 10};
+        case MonsterRank::Commander:
+            return {100, 100};
+        case MonsterRank::Monarch:
+            return {2000, 1000};
+        case MonsterRank::Emperor:
+            return {40000, 10000};
+        case MonsterRank::God:
+            return {8000000, 200000};
+        case MonsterRank::Supergod:
+            return {16000000, 2000000};
     }
     return {0, 0};
 }
@@ -53,10 +60,17 @@ void Monster::ApplyTypeBonus() {
             attack *= 2;
             defense *= 2;
             return;
-        case MonsterType::Damage: attack *= 5; return;
-        case MonsterType::Defense: defense *= 5; return;
-        case MonsterType::Health: maxHealth *= 5; return;
-        default: break;
+        case MonsterType::Damage:
+            attack *= 5;
+            return;
+        case MonsterType::Defense:
+            defense *= 5;
+            return;
+        case MonsterType::Health:
+            maxHealth *= 5;
+            return;
+        default:
+            break;
     }
     if (IsElemental(type)) {
         BigInt multiplier = BigInt::Pow(2, tzcs);
@@ -79,8 +93,12 @@ void Monster::CalculateRewards() {
     gold *= reward;
     exp *= reward;
     switch (type) {
-        case MonsterType::Gold: gold *= Random::Range(1, 5); break;
-        case MonsterType::Exp: exp *= Random::Range(1, 5); break;
+        case MonsterType::Gold:
+            gold *= Random::Range(1, 5);
+            break;
+        case MonsterType::Exp:
+            exp *= Random::Range(1, 5);
+            break;
         case MonsterType::Damage:
         case MonsterType::Defense:
         case MonsterType::Health:
@@ -88,7 +106,8 @@ void Monster::CalculateRewards() {
             exp *= Random::Range(1, 3);
             gold *= Random::Range(1, 3);
             break;
-        default: break;
+        default:
+            break;
     }
     goldReward = gold * level;
     expReward = exp * level;

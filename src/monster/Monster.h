@@ -45,10 +45,10 @@ public:
     static constexpr float Chestplatedl = 5;   // side-attribute chance
 
     // Bonus factors in percent, raised by gift codes and kept in the save.
-    static inline float zbxs = 0;  // equipment drops
-    static inline float tzxs = 0;  // sets
-    static inline float fsxxs = 0; // side attributes
-    static inline float Dlxs = 0;  // everything
+    static inline float zbxs = 0;   // equipment drops
+    static inline float tzxs = 0;   // sets
+    static inline float fsxxs = 0;  // side attributes
+    static inline float Dlxs = 0;   // everything
 
     // Effective chances as fractions, as Gailv leaves them.
     static inline float commondl = 0.08f;

@@ -51,7 +51,9 @@ BigInt Player::Clamped(const BigInt& stored) {
     return BigInt(std::clamp(value, 0.0f, 100.0f));
 }
 
-void Player::AddClamped(BigInt& total, const BigInt& value) { total = Clamped(total) + value; }
+void Player::AddClamped(BigInt& total, const BigInt& value) {
+    total = Clamped(total) + value;
+}
 
 // Listed inside Player's scope so the private totals are reachable.
 class PlayerFieldTable {

@@ -14,7 +14,8 @@ W& AddWidget(Scene& scene, const char* name, SceneObject& parent) {
     return scene.CreateObject(name, &parent).AddComponent<W>();
 }
 
-SceneObject& AddGroup(Scene& scene, const char* name, SceneObject& parent, Layout::Kind kind, int stretch = 0) {
+SceneObject& AddGroup(Scene& scene, const char* name, SceneObject& parent, Layout::Kind kind,
+                      int stretch = 0) {
     SceneObject& group = scene.CreateObject(name, &parent);
     group.AddComponent<Layout>(kind).stretch = stretch;
     return group;

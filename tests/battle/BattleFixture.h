@@ -8,10 +8,10 @@
 
 #include "battle/BattleSystem.h"
 #include "core/Clock.h"
-#include "core/Random.h"
-#include "core/Scene.h"
 #include "core/Format.h"
 #include "core/ProgressBar.h"
+#include "core/Random.h"
+#include "core/Scene.h"
 #include "core/Text.h"
 #include "monster/Monster.h"
 #include "player/Player.h"

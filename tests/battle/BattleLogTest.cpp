@@ -24,12 +24,12 @@ TEST_F(BattleTest, EachKindOfMessageHasItsColour) {
         LogType type;
         const char* colour;
     };
-    for (auto [type, colour] :
-         {Case{LogType::Info, "white"}, Case{LogType::PlayerDamage, "red"}, Case{LogType::MonsterDamage, "blue"},
-          Case{LogType::PlayerHeal, "green"}, Case{LogType::MonsterDeath, "yellow"},
-          Case{LogType::PlayerDeath, "purple"}, Case{LogType::ExpGain, "Brown"}, Case{LogType::GoldGain, "gold"},
-          Case{LogType::LevelUp, "cyan"}, Case{LogType::Warning, "yellow"}, Case{LogType::Error, "red"},
-          Case{static_cast<LogType>(42), "white"}}) {
+    for (auto [type, colour] : {Case{LogType::Info, "white"}, Case{LogType::PlayerDamage, "red"},
+                                Case{LogType::MonsterDamage, "blue"}, Case{LogType::PlayerHeal, "green"},
+                                Case{LogType::MonsterDeath, "yellow"}, Case{LogType::PlayerDeath, "purple"},
+                                Case{LogType::ExpGain, "Brown"}, Case{LogType::GoldGain, "gold"},
+                                Case{LogType::LevelUp, "cyan"}, Case{LogType::Warning, "yellow"},
+                                Case{LogType::Error, "red"}, Case{static_cast<LogType>(42), "white"}}) {
         battle->AddBattleLogWithSmartColors("m", type);
         EXPECT_EQ(NewestLog(), std::string("<color=") + colour + ">m</color>") << static_cast<int>(type);
     }
@@ -51,7 +51,8 @@ TEST_F(BattleTest, WithoutItsTextElementTheLogWarnsAndStillKeepsMessages) {
     battle->AddBattleLog("a");
     battle->AddBattleLog("b");
     Log::Unsubscribe(id);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"战斗日志UI Text组件未设置！", "战斗日志UI Text组件未设置！"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"战斗日志UI Text组件未设置！", "战斗日志UI Text组件未设置！"}));
     EXPECT_EQ(NewestLog(), "b");
 }
 

@@ -26,12 +26,14 @@ TEST_P(PlayerHit, DamageFollowsPierceExtraDamageAndReduction) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerHit,
                          ::testing::Values(
                              // Pierce below 100 changes nothing; at 100 the defense counts twice.
-                             PlayerHitCase{0, 0, 0, 500, 1000, 100, 400}, PlayerHitCase{99, 0, 0, 500, 1000, 100, 400},
+                             PlayerHitCase{0, 0, 0, 500, 1000, 100, 400},
+                             PlayerHitCase{99, 0, 0, 500, 1000, 100, 400},
                              PlayerHitCase{100, 0, 0, 500, 1000, 100, 300},
                              // Extra damage is a share of the player's own maximum health.
                              PlayerHitCase{0, 10, 0, 500, 3000, 100, 700},
                              // Reduction at 100 doubles the whole hit; 99 leaves it.
-                             PlayerHitCase{0, 0, 99, 500, 1000, 100, 400}, PlayerHitCase{0, 0, 100, 500, 1000, 100, 800},
+                             PlayerHitCase{0, 0, 99, 500, 1000, 100, 400},
+                             PlayerHitCase{0, 0, 100, 500, 1000, 100, 800},
                              PlayerHitCase{100, 10, 100, 500, 3000, 100, 1200},
                              // A weak player heals the monster.
                              PlayerHitCase{0, 0, 0, 200, 1000, 250, -50}));

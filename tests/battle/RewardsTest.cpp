@@ -15,8 +15,9 @@ TEST_F(BattleTest, OnePayoutMayRaiseSeveralLevelsReportedOnce) {
     EXPECT_EQ(Player::playerGold, 7);
     EXPECT_EQ(Player::playerCurrentHealth, 1000) << "a level-up heals through the stat recalculation";
     EXPECT_EQ(NewestLog(), "<color=cyan>玩家升级了！当前等级: 3，获得2点属性点</color>");
-    EXPECT_EQ(battle->BattleLogs()[1],
-              "<color=white>获得 <color=orange>3500.00</color> 经验值和 <color=gold>7.00</color> 金币</color>");
+    EXPECT_EQ(
+        battle->BattleLogs()[1],
+        "<color=white>获得 <color=orange>3500.00</color> 经验值和 <color=gold>7.00</color> 金币</color>");
     EXPECT_EQ(battle->MonsterTotalExp, 3500);
     EXPECT_EQ(battle->MonsterTotalGold, 7);
 }

@@ -36,7 +36,8 @@ TEST_F(BattleTest, PercentagesShowTheirClampedReadings) {
     const std::string& panel = TextOf("uiText_PlayerLevel");
     EXPECT_EQ(LineOf(panel, "穿甲"), "穿甲：100%");
     EXPECT_EQ(LineOf(panel, "吸血"), "吸血:0%");
-    EXPECT_NE(panel.find("    连击:57%\n    经验：0/1000\n"), std::string::npos) << "no blank line before experience";
+    EXPECT_NE(panel.find("    连击:57%\n    经验：0/1000\n"), std::string::npos)
+        << "no blank line before experience";
 }
 
 TEST_F(BattleTest, TheOverallFactorRaisesEveryChanceAndShowsInEachBonusLine) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "core/Toggle.h"
 #include "core/InputField.h"
+#include "core/Toggle.h"
 
 TEST(Event, ListenersRunInOrderAndOnesAddedMeanwhileWaitForTheNextInvoke) {
     Event<int> event;

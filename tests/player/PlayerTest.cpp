@@ -6,9 +6,14 @@ namespace {
 
 TEST(PlayerState, SideAttributePercentagesReadClampedToZeroToHundred) {
     Player::Reset();
-    const std::pair<std::string, long long> cases[] = {
-        {"0", 0}, {"57", 57}, {"100", 100}, {"101", 100}, {"250", 100}, {"-3", 0}, {"1" + std::string(400, '0'), 100},
-        {"-" + std::string(400, '9'), 0}};
+    const std::pair<std::string, long long> cases[] = {{"0", 0},
+                                                       {"57", 57},
+                                                       {"100", 100},
+                                                       {"101", 100},
+                                                       {"250", 100},
+                                                       {"-3", 0},
+                                                       {"1" + std::string(400, '0'), 100},
+                                                       {"-" + std::string(400, '9'), 0}};
     for (const auto& [stored, reads] : cases) {
         BigInt value;
         ASSERT_TRUE(BigInt::TryParse(stored, value));
