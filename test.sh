@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the debug and sanitizer builds and runs every test.
+# Installs what is missing, builds the release build (which holds the benchmarks, so they keep
+# compiling), then builds the debug and sanitizer builds and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
