@@ -17,13 +17,13 @@ std::string ShortestDouble(double v);
 
 namespace detail {
 
-// The format spec between ':' and '}', taken as it is.
-constexpr fmt::format_parse_context::iterator ParseSpec(fmt::format_parse_context& ctx,
-                                                        std::string_view& spec) {
+// The format pattern between ':' and '}', taken as it is.
+constexpr fmt::format_parse_context::iterator ParsePattern(fmt::format_parse_context& ctx,
+                                                        std::string_view& pattern) {
     auto end = ctx.begin();
     while (end != ctx.end() && *end != '}')
         ++end;
-    spec = std::string_view(ctx.begin(), end - ctx.begin());
+    pattern = std::string_view(ctx.begin(), end - ctx.begin());
     return end;
 }
 
@@ -36,9 +36,9 @@ struct FormatArg {
 }  // namespace detail
 
 // Fills templ with args. Values: BigInt, integers, bool ("True"/"False"), float and double (shortest
-// round-trip text, floats as floats), text, enumerations (by EnumToString). The spec "F2" gives two
+// round-trip text, floats as floats), text, enumerations (by EnumToString). The pattern "F2" gives two
 // fixed decimals on numbers ("0.00e0" also works on BigInt); on float and double it rounds the exact
-// binary value, ties to even (0.125 gives 0.12). Other specs, and any spec on text and enumerations,
+// binary value, ties to even (0.125 gives 0.12). Other patterns, and any pattern on text and enumerations,
 // are ignored. A malformed template or a missing argument gives templ unchanged: game code throws
 // nothing, and an unfilled message still shows what went wrong.
 template <class... Args>
@@ -50,19 +50,19 @@ std::string Format(std::string_view templ, const Args&... args) {
     }
 }
 
-// {} plain decimal, {:F2} two fixed decimals, {:0.00e0} scientific; other specs plain decimal.
+// {} plain decimal, {:F2} two fixed decimals, {:0.00e0} scientific; other patterns plain decimal.
 template <>
 struct fmt::formatter<BigInt> {
-    std::string_view spec;
+    std::string_view pattern;
 
-    constexpr auto parse(format_parse_context& ctx) { return ::detail::ParseSpec(ctx, spec); }
+    constexpr auto parse(format_parse_context& ctx) { return ::detail::ParsePattern(ctx, pattern); }
     auto format(const BigInt& v, format_context& ctx) const {
-        std::string text = v.ToString(spec);
+        std::string text = v.ToString(pattern);
         return std::copy(text.begin(), text.end(), ctx.out());
     }
 };
 
-// The value's name, or its number when it is outside the enumeration; string specs apply ({:>10}).
+// The value's name, or its number when it is outside the enumeration; string patterns apply ({:>10}).
 template <GameEnum E>
 struct fmt::formatter<E> : fmt::formatter<std::string_view> {
     auto format(E v, format_context& ctx) const {
@@ -75,14 +75,14 @@ struct fmt::formatter<E> : fmt::formatter<std::string_view> {
 
 template <class T>
 struct fmt::formatter<::detail::FormatArg<T>> {
-    std::string_view spec;
+    std::string_view pattern;
 
-    constexpr auto parse(format_parse_context& ctx) { return ::detail::ParseSpec(ctx, spec); }
+    constexpr auto parse(format_parse_context& ctx) { return ::detail::ParsePattern(ctx, pattern); }
     auto format(const ::detail::FormatArg<T>& arg, format_context& ctx) const {
         const T& v = arg.value;
-        bool fixed2 = spec == "F2";
+        bool fixed2 = pattern == "F2";
         if constexpr (std::is_same_v<T, BigInt>)
-            return fmt::formatter<BigInt>{spec}.format(v, ctx);
+            return fmt::formatter<BigInt>{pattern}.format(v, ctx);
         else if constexpr (GameEnum<T>)
             return fmt::format_to(ctx.out(), "{}", v);
         else if constexpr (std::is_same_v<T, bool>)
