@@ -1,0 +1,250 @@
+#include "app/view/SceneView.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <set>
+
+#include "ViewFixture.h"
+#include "core/Button.h"
+#include "core/Image.h"
+#include "core/InputField.h"
+#include "core/Layout.h"
+#include "core/ProgressBar.h"
+#include "core/Text.h"
+#include "core/Toggle.h"
+
+namespace {
+
+using SceneViewMirror = ViewFixture;
+
+TEST_F(SceneViewMirror, EachWidgetHasAControlNamedAfterItsObject) {
+    Add<Text>("uiText_Title").SetText("战斗开始！");
+    Add<Button>("Btn_Save").SetLabel("存&取");
+    Toggle& toggle = Add<Toggle>("autoToggle");
+    toggle.SetLabel("自动分解");
+    toggle.SetIsOnWithoutNotify(true);
+    InputField& field = Add<InputField>("InputField_CDK");
+    field.SetTextWithoutNotify("ABC");
+    field.SetPlaceholder("请输入礼包码");
+    Add<Image>("icon").SetSprite("helmet");
+    Add<ProgressBar>("playerHealthBar").SetValue(0.25f);
+    Frame();
+
+    ASSERT_NE(Find<QLabel>("uiText_Title"), nullptr);
+    EXPECT_EQ(Shown(Find<QLabel>("uiText_Title")), "战斗开始！");
+    ASSERT_NE(Find<QPushButton>("Btn_Save"), nullptr);
+    EXPECT_EQ(Find<QPushButton>("Btn_Save")->text(), "存&&取");  // '&' shown, not a shortcut
+    ASSERT_NE(Find<QCheckBox>("autoToggle"), nullptr);
+    EXPECT_TRUE(Find<QCheckBox>("autoToggle")->isChecked());
+    EXPECT_EQ(Find<QCheckBox>("autoToggle")->text(), "自动分解");
+    ASSERT_NE(Find<QLineEdit>("InputField_CDK"), nullptr);
+    EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->text(), "ABC");
+    EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->placeholderText(), "请输入礼包码");
+    ASSERT_NE(Find<QWidget>("icon"), nullptr);
+    EXPECT_EQ(Find<QWidget>("icon")->toolTip(), "helmet");
+    ASSERT_NE(Find<QProgressBar>("playerHealthBar"), nullptr);
+    EXPECT_EQ(Find<QProgressBar>("playerHealthBar")->value(), 250);
+}
+
+TEST_F(SceneViewMirror, ChangesShowAfterTheNextFrame) {
+    Text& text = Add<Text>("uiText_Gold");
+    Toggle& toggle = Add<Toggle>("autoToggle");
+    InputField& field = Add<InputField>("InputField_CDK");
+    Image& image = Add<Image>("icon");
+    ProgressBar& bar = Add<ProgressBar>("monsterHealthBar");
+    Frame();
+
+    text.SetText("金币：100");
+    toggle.SetIsOnWithoutNotify(true);
+    field.SetTextWithoutNotify("VIP888");
+    image.SetShown(false);
+    bar.SetValue(1.0f);
+    Frame();
+
+    EXPECT_EQ(Shown(Find<QLabel>("uiText_Gold")), "金币：100");
+    EXPECT_TRUE(Find<QCheckBox>("autoToggle")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->text(), "VIP888");
+    EXPECT_FALSE(Find<QWidget>("icon")->isVisible());
+    EXPECT_EQ(Find<QProgressBar>("monsterHealthBar")->value(), 1000);
+}
+
+TEST_F(SceneViewMirror, ObjectsMadeLaterAppearAndDestroyedOnesLeave) {
+    SceneObject& list = scene.CreateObject("inventoryList");
+    Frame();
+    Prefab row{"itemRow", [](SceneObject& made) { made.AddComponent<Text>().SetText("破旧的头盔"); }};
+    SceneObject& made = scene.Instantiate(row, &list);
+    Frame();
+    ASSERT_NE(Find<QLabel>("itemRow"), nullptr);
+    EXPECT_TRUE(Find<QLabel>("itemRow")->isVisible());
+    EXPECT_EQ(Shown(Find<QLabel>("itemRow")), "破旧的头盔");
+
+    scene.Destroy(made);
+    Frame();
+    EXPECT_EQ(Find<QLabel>("itemRow"), nullptr);
+}
+
+// The inventory refreshes by destroying rows and making new ones: a new row may land where a
+// freed one was and must still show its own text.
+TEST_F(SceneViewMirror, ANewObjectOnAFreedAddressShowsItsOwnText) {
+    SceneObject& list = scene.CreateObject("inventoryList");
+    auto rowWith = [](std::string name) {
+        return Prefab{"itemRow", [name](SceneObject& made) { made.AddComponent<Text>().SetText(name); }};
+    };
+    SceneObject* row = &scene.Instantiate(rowWith("item 0"), &list);
+    Frame();
+    for (int i = 1; i <= 20; ++i) {
+        scene.Destroy(*row);
+        scene.Tick(1.0f / 60);  // frees the row
+        row = &scene.Instantiate(rowWith("item " + std::to_string(i)), &list);
+        Frame();
+        ASSERT_EQ(list.Children().size(), 1u);
+        EXPECT_EQ(Shown(Find<QLabel>("itemRow")), "item " + std::to_string(i));
+    }
+}
+
+TEST_F(SceneViewMirror, InactiveObjectsAndTheirChildrenAreHidden) {
+    SceneObject& panel = scene.CreateObject("EquipmentPanel");
+    Add<Text>("totalStatsText", &panel).SetText("攻击：10");
+    SceneObject& hint = scene.CreateObject("hint");
+    hint.AddComponent<Text>().SetText("提示");
+    Frame();
+    EXPECT_TRUE(Find<QLabel>("totalStatsText")->isVisible());
+
+    panel.SetActive(false);
+    hint.SetActive(false);
+    Frame();
+    EXPECT_FALSE(Find<QLabel>("totalStatsText")->isVisible());
+    EXPECT_FALSE(Find<QLabel>("hint")->isVisible());
+
+    panel.SetActive(true);
+    Frame();
+    EXPECT_TRUE(Find<QLabel>("totalStatsText")->isVisible());
+    EXPECT_FALSE(Find<QLabel>("hint")->isVisible());
+}
+
+// A persistent object leaves its parent; when the parent goes, the object must stay on screen.
+TEST_F(SceneViewMirror, AnObjectThatOutlivesItsParentStaysShown) {
+    SceneObject& parent = scene.CreateObject("loginRoot");
+    SceneObject& saver = scene.CreateObject("AutoSave", &parent);
+    saver.AddComponent<Text>().SetText("已保存");
+    Frame();
+    scene.DontDestroyOnLoad(saver);
+    scene.Destroy(parent);
+    Frame();
+    ASSERT_NE(Find<QLabel>("AutoSave"), nullptr);
+    EXPECT_TRUE(Find<QLabel>("AutoSave")->isVisible());
+    EXPECT_EQ(Shown(Find<QLabel>("AutoSave")), "已保存");
+}
+
+// Distinct positions along one axis, numbered from 0 in order.
+std::vector<int> Ranks(const std::vector<int>& positions) {
+    std::set<int> distinct(positions.begin(), positions.end());
+    std::vector<int> ranks;
+    for (int p : positions) {
+        ranks.push_back(static_cast<int>(std::distance(distinct.begin(), distinct.find(p))));
+    }
+    return ranks;
+}
+
+struct ArrangementCase {
+    const char* what;
+    Layout::Kind kind;
+    int columns;
+    std::vector<int> rows, columnsOf;
+};
+
+class SceneViewArrangement : public ViewFixture, public testing::WithParamInterface<ArrangementCase> {};
+
+TEST_P(SceneViewArrangement, ChildrenFollowTheParentsHint) {
+    const ArrangementCase& c = GetParam();
+    SceneObject& parent = scene.CreateObject("group");
+    parent.AddComponent<Layout>(c.kind, c.columns);
+    const char* names[] = {"a", "b", "c", "d"};
+    for (const char* name : names) {
+        Add<Text>(name, &parent).SetText(name);
+    }
+    Frame();
+    std::vector<int> xs, ys;
+    for (const char* name : names) {
+        QRect place = Place(Find<QLabel>(name));
+        xs.push_back(place.x());
+        ys.push_back(place.y());
+    }
+    EXPECT_EQ(Ranks(ys), c.rows) << c.what;
+    EXPECT_EQ(Ranks(xs), c.columnsOf) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, SceneViewArrangement,
+    testing::Values(ArrangementCase{"column", Layout::Kind::Vertical, 1, {0, 1, 2, 3}, {0, 0, 0, 0}},
+                    ArrangementCase{"row", Layout::Kind::Horizontal, 1, {0, 0, 0, 0}, {0, 1, 2, 3}},
+                    ArrangementCase{"grid", Layout::Kind::Grid, 2, {0, 0, 1, 1}, {0, 1, 0, 1}},
+                    ArrangementCase{
+                        "scrolling column", Layout::Kind::Scroll, 1, {0, 1, 2, 3}, {0, 0, 0, 0}}));
+
+TEST_F(SceneViewMirror, AScrollingObjectScrollsItsOwnChildren) {
+    SceneObject& log = scene.CreateObject("BattleLogScroll");
+    log.AddComponent<Layout>(Layout::Kind::Scroll);
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += "第" + std::to_string(i) + "行\n";
+    }
+    Add<Text>("uiText_BattleLog", &log).SetText(lines);
+    Frame();
+    QScrollArea* area = ScrollAreaOf(Find<QLabel>("uiText_BattleLog"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SceneViewMirror, AStretchedObjectTakesTheRoomLeft) {
+    SceneObject& screen = scene.CreateObject("game");
+    screen.AddComponent<Layout>(Layout::Kind::Vertical);
+    Add<Text>("header", &screen).SetText("标题");
+    SceneObject& log = scene.CreateObject("log", &screen);
+    log.AddComponent<Layout>(Layout::Kind::Scroll).stretch = 1;
+    Add<Text>("uiText_BattleLog", &log).SetText("战斗开始！");
+    Frame();
+    QScrollArea* area = ScrollAreaOf(Find<QLabel>("uiText_BattleLog"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(Place(area).bottom(), root.height() - 40);
+    EXPECT_LT(Place(Find<QLabel>("header")).height(), 60);
+}
+
+// Texts beside buttons sit on the buttons' middle; texts side by side start at one top.
+TEST_F(SceneViewMirror, RowsCentreOnTheirButtonsAndTextsAlignAtTheTop) {
+    SceneObject& speed = scene.CreateObject("AttackSpeedRow");
+    speed.AddComponent<Layout>(Layout::Kind::Horizontal);
+    Add<Button>("decrease", &speed).SetLabel("降低攻速");
+    Add<Text>("uiText_gjsd", &speed).SetText("攻击速度: X1");
+    SceneObject& chances = scene.CreateObject("DropChanceRow");
+    chances.AddComponent<Layout>(Layout::Kind::Horizontal);
+    Add<Text>("left", &chances).SetText("一\n二\n三");
+    Add<Text>("right", &chances).SetText("一");
+    Frame();
+    EXPECT_NEAR(Place(Find<QLabel>("uiText_gjsd")).center().y(),
+                Place(Find<QPushButton>("decrease")).center().y(), 1);
+    EXPECT_EQ(Place(Find<QLabel>("left")).top(), Place(Find<QLabel>("right")).top());
+}
+
+TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
+    SceneObject& screen = scene.CreateObject("game");
+    Add<Text>("above", &screen).SetText("上");
+    SceneObject& logic = scene.CreateObject("BattleSystemHost", &screen);
+    scene.CreateObject("child", &logic);
+    Add<Text>("below", &screen).SetText("中");
+    Add<Text>("after", &screen).SetText("下");
+    Frame();
+    auto gap = [&](const char* upper, const char* lower) {
+        return Place(Find<QLabel>(lower)).top() - Place(Find<QLabel>(upper)).bottom();
+    };
+    EXPECT_EQ(gap("above", "below"), gap("below", "after"));
+}
+
+}  // namespace

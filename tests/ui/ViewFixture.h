@@ -1,0 +1,67 @@
+// A scene and the view of it in a shown window, for tests that build their own small scenes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QWidget>
+#include <memory>
+
+#include "app/view/SceneView.h"
+#include "core/Scene.h"
+
+class ViewFixture : public testing::Test {
+protected:
+    ViewFixture() {
+        root.resize(540, 960);
+        root.show();
+    }
+
+    // One frame of the game, then the view; the view is made at the first frame, from what the
+    // scene holds by then.
+    void Frame() {
+        scene.Tick(1.0f / 60);
+        if (!view) {
+            view = std::make_unique<SceneView>(scene, root);
+        }
+        view->Update();
+        QApplication::processEvents();
+    }
+
+    template <class W>
+    W& Add(const char* name, SceneObject* parent = nullptr) {
+        return scene.CreateObject(name, parent).AddComponent<W>();
+    }
+
+    template <class Q>
+    Q* Find(const char* name) const {
+        return root.findChild<Q*>(name);
+    }
+
+    // What a label shows a player, markup drawn.
+    static std::string Shown(const QLabel* label) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText().toStdString();
+    }
+
+    // The widget's place in the window.
+    QRect Place(const QWidget* widget) const {
+        return QRect(widget->mapTo(&root, QPoint(0, 0)), widget->size());
+    }
+
+    // The scroll area the widget scrolls in.
+    static QScrollArea* ScrollAreaOf(QWidget* widget) {
+        while (widget && !qobject_cast<QScrollArea*>(widget)) {
+            widget = widget->parentWidget();
+        }
+        return qobject_cast<QScrollArea*>(widget);
+    }
+
+    Scene scene;
+    QWidget root;
+    std::unique_ptr<SceneView> view;
+};
