@@ -37,8 +37,8 @@ TEST_F(SceneViewMirror, EachWidgetHasAControlNamedAfterItsObject) {
     Add<ProgressBar>("playerHealthBar").SetValue(0.25f);
     Frame();
 
-    ASSERT_NE(Find<QLabel>("uiText_Title"), nullptr);
-    EXPECT_EQ(Shown(Find<QLabel>("uiText_Title")), "战斗开始！");
+    ASSERT_NE(Find<TextLabel>("uiText_Title"), nullptr);
+    EXPECT_EQ(Shown(Find<TextLabel>("uiText_Title")), "战斗开始！");
     ASSERT_NE(Find<QPushButton>("Btn_Save"), nullptr);
     EXPECT_EQ(Find<QPushButton>("Btn_Save")->text(), "存&&取");  // '&' shown, not a shortcut
     ASSERT_NE(Find<QCheckBox>("autoToggle"), nullptr);
@@ -68,11 +68,28 @@ TEST_F(SceneViewMirror, ChangesShowAfterTheNextFrame) {
     bar.SetValue(1.0f);
     Frame();
 
-    EXPECT_EQ(Shown(Find<QLabel>("uiText_Gold")), "金币：100");
+    EXPECT_EQ(Shown(Find<TextLabel>("uiText_Gold")), "金币：100");
     EXPECT_TRUE(Find<QCheckBox>("autoToggle")->isChecked());
     EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->text(), "VIP888");
     EXPECT_FALSE(Find<QWidget>("icon")->isVisible());
     EXPECT_EQ(Find<QProgressBar>("monsterHealthBar")->value(), 1000);
+}
+
+TEST_F(SceneViewMirror, ATextThatGrowsGetsTheRoomItNeeds) {
+    SceneObject& screen = scene.CreateObject("game");
+    Text& log = Add<Text>("uiText_BattleLog", &screen);
+    log.SetText("战斗开始！");
+    Add<Text>("below", &screen).SetText("下");
+    Frame();
+    int oneLine = Place(Find<TextLabel>("uiText_BattleLog")).height();
+    std::string longLine;
+    for (int i = 0; i < 60; ++i) {
+        longLine += "造成了 100 点伤害 ";
+    }
+    log.SetText("一\n二\n三\n四\n" + longLine);  // four lines, then one that wraps
+    Frame();
+    EXPECT_GT(Place(Find<TextLabel>("uiText_BattleLog")).height(), 5 * oneLine);
+    EXPECT_GE(Place(Find<TextLabel>("below")).top(), Place(Find<TextLabel>("uiText_BattleLog")).bottom());
 }
 
 TEST_F(SceneViewMirror, ObjectsMadeLaterAppearAndDestroyedOnesLeave) {
@@ -81,13 +98,13 @@ TEST_F(SceneViewMirror, ObjectsMadeLaterAppearAndDestroyedOnesLeave) {
     Prefab row{"itemRow", [](SceneObject& made) { made.AddComponent<Text>().SetText("破旧的头盔"); }};
     SceneObject& made = scene.Instantiate(row, &list);
     Frame();
-    ASSERT_NE(Find<QLabel>("itemRow"), nullptr);
-    EXPECT_TRUE(Find<QLabel>("itemRow")->isVisible());
-    EXPECT_EQ(Shown(Find<QLabel>("itemRow")), "破旧的头盔");
+    ASSERT_NE(Find<TextLabel>("itemRow"), nullptr);
+    EXPECT_TRUE(Find<TextLabel>("itemRow")->isVisible());
+    EXPECT_EQ(Shown(Find<TextLabel>("itemRow")), "破旧的头盔");
 
     scene.Destroy(made);
     Frame();
-    EXPECT_EQ(Find<QLabel>("itemRow"), nullptr);
+    EXPECT_EQ(Find<TextLabel>("itemRow"), nullptr);
 }
 
 // The inventory refreshes by destroying rows and making new ones: a new row may land where a
@@ -105,7 +122,7 @@ TEST_F(SceneViewMirror, ANewObjectOnAFreedAddressShowsItsOwnText) {
         row = &scene.Instantiate(rowWith("item " + std::to_string(i)), &list);
         Frame();
         ASSERT_EQ(list.Children().size(), 1u);
-        EXPECT_EQ(Shown(Find<QLabel>("itemRow")), "item " + std::to_string(i));
+        EXPECT_EQ(Shown(Find<TextLabel>("itemRow")), "item " + std::to_string(i));
     }
 }
 
@@ -115,18 +132,18 @@ TEST_F(SceneViewMirror, InactiveObjectsAndTheirChildrenAreHidden) {
     SceneObject& hint = scene.CreateObject("hint");
     hint.AddComponent<Text>().SetText("提示");
     Frame();
-    EXPECT_TRUE(Find<QLabel>("totalStatsText")->isVisible());
+    EXPECT_TRUE(Find<TextLabel>("totalStatsText")->isVisible());
 
     panel.SetActive(false);
     hint.SetActive(false);
     Frame();
-    EXPECT_FALSE(Find<QLabel>("totalStatsText")->isVisible());
-    EXPECT_FALSE(Find<QLabel>("hint")->isVisible());
+    EXPECT_FALSE(Find<TextLabel>("totalStatsText")->isVisible());
+    EXPECT_FALSE(Find<TextLabel>("hint")->isVisible());
 
     panel.SetActive(true);
     Frame();
-    EXPECT_TRUE(Find<QLabel>("totalStatsText")->isVisible());
-    EXPECT_FALSE(Find<QLabel>("hint")->isVisible());
+    EXPECT_TRUE(Find<TextLabel>("totalStatsText")->isVisible());
+    EXPECT_FALSE(Find<TextLabel>("hint")->isVisible());
 }
 
 // A persistent object leaves its parent; when the parent goes, the object must stay on screen.
@@ -138,9 +155,9 @@ TEST_F(SceneViewMirror, AnObjectThatOutlivesItsParentStaysShown) {
     scene.DontDestroyOnLoad(saver);
     scene.Destroy(parent);
     Frame();
-    ASSERT_NE(Find<QLabel>("AutoSave"), nullptr);
-    EXPECT_TRUE(Find<QLabel>("AutoSave")->isVisible());
-    EXPECT_EQ(Shown(Find<QLabel>("AutoSave")), "已保存");
+    ASSERT_NE(Find<TextLabel>("AutoSave"), nullptr);
+    EXPECT_TRUE(Find<TextLabel>("AutoSave")->isVisible());
+    EXPECT_EQ(Shown(Find<TextLabel>("AutoSave")), "已保存");
 }
 
 // Distinct positions along one axis, numbered from 0 in order.
@@ -173,7 +190,7 @@ TEST_P(SceneViewArrangement, ChildrenFollowTheParentsHint) {
     Frame();
     std::vector<int> xs, ys;
     for (const char* name : names) {
-        QRect place = Place(Find<QLabel>(name));
+        QRect place = Place(Find<TextLabel>(name));
         xs.push_back(place.x());
         ys.push_back(place.y());
     }
@@ -198,7 +215,7 @@ TEST_F(SceneViewMirror, AScrollingObjectScrollsItsOwnChildren) {
     }
     Add<Text>("uiText_BattleLog", &log).SetText(lines);
     Frame();
-    QScrollArea* area = ScrollAreaOf(Find<QLabel>("uiText_BattleLog"));
+    QScrollArea* area = ScrollAreaOf(Find<TextLabel>("uiText_BattleLog"));
     ASSERT_NE(area, nullptr);
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
@@ -211,10 +228,10 @@ TEST_F(SceneViewMirror, AStretchedObjectTakesTheRoomLeft) {
     log.AddComponent<Layout>(Layout::Kind::Scroll).stretch = 1;
     Add<Text>("uiText_BattleLog", &log).SetText("战斗开始！");
     Frame();
-    QScrollArea* area = ScrollAreaOf(Find<QLabel>("uiText_BattleLog"));
+    QScrollArea* area = ScrollAreaOf(Find<TextLabel>("uiText_BattleLog"));
     ASSERT_NE(area, nullptr);
     EXPECT_GT(Place(area).bottom(), root.height() - 40);
-    EXPECT_LT(Place(Find<QLabel>("header")).height(), 60);
+    EXPECT_LT(Place(Find<TextLabel>("header")).height(), 60);
 }
 
 // Texts beside buttons sit on the buttons' middle; texts side by side start at one top.
@@ -228,9 +245,9 @@ TEST_F(SceneViewMirror, RowsCentreOnTheirButtonsAndTextsAlignAtTheTop) {
     Add<Text>("left", &chances).SetText("一\n二\n三");
     Add<Text>("right", &chances).SetText("一");
     Frame();
-    EXPECT_NEAR(Place(Find<QLabel>("uiText_gjsd")).center().y(),
+    EXPECT_NEAR(Place(Find<TextLabel>("uiText_gjsd")).center().y(),
                 Place(Find<QPushButton>("decrease")).center().y(), 1);
-    EXPECT_EQ(Place(Find<QLabel>("left")).top(), Place(Find<QLabel>("right")).top());
+    EXPECT_EQ(Place(Find<TextLabel>("left")).top(), Place(Find<TextLabel>("right")).top());
 }
 
 TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
@@ -242,7 +259,7 @@ TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
     Add<Text>("after", &screen).SetText("下");
     Frame();
     auto gap = [&](const char* upper, const char* lower) {
-        return Place(Find<QLabel>(lower)).top() - Place(Find<QLabel>(upper)).bottom();
+        return Place(Find<TextLabel>(lower)).top() - Place(Find<TextLabel>(upper)).bottom();
     };
     EXPECT_EQ(gap("above", "below"), gap("below", "after"));
 }

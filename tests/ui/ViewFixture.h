@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
-#include <QTextDocument>
 #include <QWidget>
 #include <memory>
 
 #include "app/view/SceneView.h"
+#include "app/view/TextLabel.h"
 #include "core/Scene.h"
 
 class ViewFixture : public testing::Test {
@@ -28,7 +27,15 @@ protected:
             view = std::make_unique<SceneView>(scene, root);
         }
         view->Update();
-        QApplication::processEvents();
+        Settle();
+    }
+
+    // A change of size climbs the nested layouts one posted event at a time, as the event loop
+    // would run them between frames.
+    static void Settle() {
+        for (int i = 0; i < 8; ++i) {
+            QApplication::processEvents();
+        }
     }
 
     template <class W>
@@ -41,12 +48,8 @@ protected:
         return root.findChild<Q*>(name);
     }
 
-    // What a label shows a player, markup drawn.
-    static std::string Shown(const QLabel* label) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText().toStdString();
-    }
+    // What a text shows a player, markup drawn.
+    static std::string Shown(const TextLabel* label) { return label->PlainText().toStdString(); }
 
     // The widget's place in the window.
     QRect Place(const QWidget* widget) const {

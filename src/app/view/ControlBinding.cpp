@@ -1,13 +1,13 @@
 #include "app/view/ControlBinding.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
 
 #include "app/view/RichTextHtml.h"
+#include "app/view/TextLabel.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/InputField.h"
@@ -23,7 +23,9 @@ constexpr int IMAGE_SIZE = 36;
 
 // The engine's own rounding of a colour to bytes, so the window shows what ColorToHex writes.
 QColor ToQColor(const Color& colour) {
-    return *RichTextHtml::ParseColour("#" + ColorToHex(colour));
+    std::string hex = "#";
+    hex += ColorToHex(colour);
+    return *RichTextHtml::ParseColour(hex);
 }
 
 // Buttons and toggles take '&' as a shortcut marker; the game's captions mean the character.
@@ -33,7 +35,7 @@ QString Caption(const std::string& label) {
 
 void DrawText(const Widget& widget, QWidget& control) {
     const auto& text = static_cast<const Text&>(widget);
-    static_cast<QLabel&>(control).setText(
+    static_cast<TextLabel&>(control).SetHtml(
         RichTextHtml::Convert(text.GetText(), text.RichText(), ToQColor(text.GetColor())));
 }
 
@@ -73,10 +75,7 @@ void DrawProgressBar(const Widget& widget, QWidget& control) {
 }
 
 QWidget* MakeLabel(QWidget& parent) {
-    auto* label = new QLabel(&parent);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    return label;
+    return new TextLabel(&parent);
 }
 
 QWidget* MakeButton(Button& button, QWidget& parent) {

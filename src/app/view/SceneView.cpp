@@ -2,10 +2,10 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <algorithm>
 
+#include "app/view/TextLabel.h"
 #include "core/Layout.h"
 
 namespace {
@@ -133,7 +133,7 @@ void SceneView::MakeNode(SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (auto binding = ControlBinding::Make(*component, *node.inner)) {
             node.controls.push_back(binding->Control());
-            node.hasInputs = node.hasInputs || !qobject_cast<QLabel*>(binding->Control());
+            node.hasInputs = node.hasInputs || !dynamic_cast<TextLabel*>(binding->Control());
             bindings.push_back(*binding);
         }
     }

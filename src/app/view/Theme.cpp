@@ -75,7 +75,6 @@ QString Theme::StyleSheet() {
 QWidget#gameWindow, QWidget#gameRoot, QScrollArea, QScrollArea > QWidget > QWidget { background: %2; color: #FFFFFF; }
 QScrollArea { border: none; }
 QScrollArea[sceneScroll="true"] { border: 1px solid #3A414D; border-radius: 6px; }
-QLabel { background: transparent; }
 QPushButton {
     background: #3A6EA5; color: #FFFFFF; border: 1px solid #5A8CC0; border-radius: 5px;
     padding: 5px 12px; min-height: 20px;
