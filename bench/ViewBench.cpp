@@ -1,0 +1,78 @@
+// The window's cost per frame: a view update in which nothing changed (most frames of an idle game)
+// and one in which a single text changed (a new log line), over the battle panel alone and with
+// a full inventory of one hundred rows beside it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <string>
+
+#include "app/view/SceneView.h"
+#include "app/view/Theme.h"
+#include "core/Button.h"
+#include "core/Image.h"
+#include "core/Scene.h"
+#include "core/Text.h"
+#include "player/Player.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+// The game scene after its first frame, with `rows` inventory rows of a name, an icon and a button.
+class BattleScene {
+public:
+    explicit BattleScene(int rows) {
+        Player::Reset();
+        scene.AddScene(GAME_SCENE, BuildGameScene);
+        scene.LoadSceneNow(GAME_SCENE);
+        SceneObject& list = scene.CreateObject("inventoryList");
+        for (int i = 0; i < rows; ++i) {
+            SceneObject& row = scene.CreateObject("itemRow", &list);
+            row.AddComponent<Text>().SetText("<color=purple>史诗头盔</color> +" + std::to_string(i));
+            row.AddComponent<Image>().SetSprite("helmet");
+            row.AddComponent<Button>().SetLabel("装备");
+        }
+        scene.Tick(1.0f / 60);
+        root.resize(540, 960);
+        view.Update();
+    }
+
+    Scene scene;
+    QWidget root;
+    SceneView view{scene, root};
+};
+
+void BM_ViewUpdateNothingChanged(benchmark::State& state) {
+    BattleScene battle(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        battle.view.Update();
+    }
+}
+BENCHMARK(BM_ViewUpdateNothingChanged)->Arg(0)->Arg(100)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_ViewUpdateOneTextChanged(benchmark::State& state) {
+    BattleScene battle(static_cast<int>(state.range(0)));
+    Text* log = battle.scene.FindObject("uiText_BattleLog")->GetComponent<Text>();
+    std::string lines[2] = {"<color=red>玩家对怪物造成了 100.00 点伤害</color>\n战斗开始！",
+                            "<color=blue>怪物对玩家造成了 100.00 点伤害</color>\n战斗开始！"};
+    int turn = 0;
+    for (auto _ : state) {
+        log->SetText(lines[turn ^= 1]);
+        battle.view.Update();
+    }
+}
+BENCHMARK(BM_ViewUpdateOneTextChanged)->Arg(0)->Arg(100)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    Theme::Apply(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
