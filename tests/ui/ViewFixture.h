@@ -1,4 +1,5 @@
-// A scene and the view of it in a shown window, for tests that build their own small scenes.
+// A scene and the view of it in a shown window, for tests that build their own small scenes and
+// look at what the player would see.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@ GameWindow::GameWindow(Game game, QString settingsFile)
       view(this->game.scene, MakeContent()),
       gui(*this) {
     setObjectName("gameWindow");
-    setWindowTitle(QStringLiteral("放置RPG"));
+    setWindowTitle(QStringLiteral("idle-rpg"));
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setSingleShot(true);
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { OnFrameTimer(); });

@@ -113,20 +113,34 @@ private:
     std::vector<QColor> backgrounds;
 };
 
-// Reads one opening tag at the start of `rest`: its length and colour, or nothing when it is none.
-std::optional<std::pair<size_t, QColor>> OpeningTag(std::string_view rest) {
-    if (!rest.starts_with(OPEN)) {
-        return std::nullopt;
+// A markup tag: its length in the text, and the colour it opens (none for a closing tag).
+struct Tag {
+    size_t length;
+    std::optional<QColor> opens;
+};
+
+// The tag at the start of `rest`, or nothing when `rest` starts with mere text.
+std::optional<Tag> TagAt(std::string_view rest) {
+    if (rest.starts_with(CLOSE)) {
+        return Tag{CLOSE.size(), std::nullopt};
     }
     size_t end = rest.find('>', OPEN.size());
-    if (end == std::string_view::npos) {
+    if (!rest.starts_with(OPEN) || end == std::string_view::npos) {
         return std::nullopt;
     }
     std::optional<QColor> colour = RichTextHtml::ParseColour(rest.substr(OPEN.size(), end - OPEN.size()));
     if (!colour) {
         return std::nullopt;
     }
-    return std::pair{end + 1, *colour};
+    return Tag{end + 1, colour};
+}
+
+void Write(const Tag& tag, HtmlWriter& writer) {
+    if (tag.opens) {
+        writer.Open(*tag.opens);
+    } else if (!writer.Close()) {
+        writer.Plain(CLOSE);
+    }
 }
 
 }  // namespace
@@ -150,29 +164,15 @@ QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor
         return writer.Finish();
     }
     size_t plainFrom = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] != '<') {
-            ++i;
-            continue;
-        }
-        std::string_view rest = text.substr(i);
-        size_t tagLength = 0;
-        auto opening = OpeningTag(rest);
-        if (opening) {
-            tagLength = opening->first;
-        } else if (rest.starts_with(CLOSE)) {
-            tagLength = CLOSE.size();
-        } else {
+    for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i)) {
+        std::optional<Tag> tag = TagAt(text.substr(i));
+        if (!tag) {
             ++i;
             continue;
         }
         writer.Plain(text.substr(plainFrom, i - plainFrom));
-        if (opening) {
-            writer.Open(opening->second);
-        } else if (!writer.Close()) {
-            writer.Plain(CLOSE);
-        }
-        i += tagLength;
+        Write(*tag, writer);
+        i += tag->length;
         plainFrom = i;
     }
     writer.Plain(text.substr(plainFrom));

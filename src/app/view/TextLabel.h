@@ -1,6 +1,5 @@
-// A game text in the window: rich text wrapped to the width it gets. It keeps one laid-out
-// document and the heights it had at each width, so a long text (the battle log) is laid out
-// a few times per change rather than at every one of the window's layout questions.
+// A game text in the window, wrapped to the width it gets. It keeps one laid-out document and its
+// heights per width, so a long text (the battle log) is laid out a few times per change, not dozens.
 #pragma once
 
 #include <QSize>
