@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgmp-dev libfmt-dev rapidjson-dev uuid-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-wqy-microhei
+    qt6-base-dev qt6-wayland libgl-dev fonts-wqy-microhei
 )
 
 missing=()

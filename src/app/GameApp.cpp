@@ -22,7 +22,7 @@ std::string DefaultDataDir() {
     return (fs::current_path() / "idle-rpg-data").string();
 }
 
-// A script must never touch the player's own saves: it gets a folder of its own.
+// A script or a screenshot must never touch the player's own saves: each gets a folder of its own.
 std::string MakeTemporaryDir() {
     std::string pattern = (fs::temp_directory_path() / "idle-rpg-script-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
@@ -33,7 +33,7 @@ std::string MakeTemporaryDir() {
 GameApp::GameApp(const AppOptions& options) {
     if (!options.dataDir.empty()) {
         dataDir = options.dataDir;
-    } else if (options.mode == AppOptions::Mode::Script) {
+    } else if (options.mode == AppOptions::Mode::Script || options.mode == AppOptions::Mode::Screenshot) {
         dataDir = MakeTemporaryDir();
         temporaryDataDir = !dataDir.empty();
         if (dataDir.empty()) {

@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     switch (options.mode) {
-        case AppOptions::Mode::Script: return RunScript(app, options);
-        case AppOptions::Mode::Headless: return HeadlessRunner::Run(app, options);
-        case AppOptions::Mode::Window:
-        case AppOptions::Mode::Screenshot: return RunWindow(app, options);
-        default:
-            std::cerr << "idle-rpg: the window is not available in this build; running headless\n";
+        case AppOptions::Mode::Script:
+            return RunScript(app, options);
+        case AppOptions::Mode::Headless:
             return HeadlessRunner::Run(app, options);
+        case AppOptions::Mode::Window:
+        case AppOptions::Mode::Screenshot:
+            return RunWindow(app, options);
     }
+    return 2;
 }

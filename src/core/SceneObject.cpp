@@ -38,6 +38,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& added = *component;
     components.push_back(std::move(component));
+    scene.MarkStructureChanged();
     if (entered && !destroyed && ActiveInHierarchy()) {
         scene.Awaken(added);
     }

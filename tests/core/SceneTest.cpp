@@ -140,3 +140,31 @@ TEST(SceneLoading, ALoadKeepsTheKeptAliveObjectsAndRebuildsTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneObjects, EveryChangeAViewMustRedrawMovesTheStructureVersion) {
+    Scene scene;
+    uint64_t version = scene.StructureVersion();
+    auto changed = [&] {
+        bool moved = scene.StructureVersion() != version;
+        version = scene.StructureVersion();
+        return moved;
+    };
+    SceneObject& object = scene.CreateObject("o");
+    EXPECT_TRUE(changed()) << "made";
+    struct Plain : Component {};
+    object.AddComponent<Plain>();
+    EXPECT_TRUE(changed()) << "a component added later";
+    object.SetActive(false);
+    EXPECT_TRUE(changed()) << "hidden";
+    object.SetActive(false);
+    EXPECT_FALSE(changed()) << "hidden again changes nothing";
+    scene.Destroy(object);
+    EXPECT_TRUE(changed()) << "destroyed";
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_FALSE(changed()) << "quiet frames";
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr qint64 FRAME_NS = 1'000'000'000 / GameWindow::FRAMES_PER_SECOND;
+constexpr float MAX_FRAME_SECONDS = 1.0f / 3;
 const char* GEOMETRY_KEY = "window/geometry";
 
 }  // namespace
@@ -74,7 +75,9 @@ void GameWindow::RunFrame(float dt) {
 
 void GameWindow::OnFrameTimer() {
     qint64 now = clock.nsecsElapsed();
-    float dt = static_cast<float>(now - lastFrameNs) / 1e9f;
+    // After a suspend or a long stall one frame would carry the whole gap at once; like the
+    // engine the game was made for, a frame counts at most a third of a second.
+    float dt = std::min(static_cast<float>(now - lastFrameNs) / 1e9f, MAX_FRAME_SECONDS);
     lastFrameNs = now;
     RunFrame(dt);
     ScheduleNextFrame();
