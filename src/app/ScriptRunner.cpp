@@ -182,44 +182,36 @@ bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
     return true;
 }
 
-SceneObject* ScriptRunner::LiveObject(std::string_view name) {
+template <class W>
+W* ScriptRunner::LiveWidget(std::string_view name, std::string_view kind) {
     SceneObject* object = app.GetScene().FindObject(name);
+    W* widget = object ? object->GetComponent<W>() : nullptr;
     if (!object) {
         reason = "no object named " + std::string(name);
     } else if (!object->ActiveInHierarchy()) {
         reason = "object " + std::string(name) + " is inactive";
-        object = nullptr;
+        widget = nullptr;
+    } else if (!widget) {
+        reason = "object " + std::string(name) + " is not " + std::string(kind);
     }
-    return object;
+    return widget;
 }
 
 bool ScriptRunner::Click(std::string_view name) {
-    SceneObject* object = LiveObject(name);
-    if (!object) {
-        return false;
+    auto* button = LiveWidget<Button>(name, "a button");
+    if (button) {
+        button->Click();
     }
-    auto* button = object->GetComponent<Button>();
-    if (!button) {
-        reason = "object " + std::string(name) + " is not a button";
-        return false;
-    }
-    button->Click();
-    return true;
+    return button;
 }
 
 bool ScriptRunner::Type(std::string_view name, std::string_view text) {
-    SceneObject* object = LiveObject(name);
-    if (!object) {
-        return false;
+    auto* field = LiveWidget<InputField>(name, "an input field");
+    if (field) {
+        field->SetTextWithoutNotify(std::string(text));
+        field->onValueChanged.Invoke(field->GetText());
     }
-    auto* field = object->GetComponent<InputField>();
-    if (!field) {
-        reason = "object " + std::string(name) + " is not an input field";
-        return false;
-    }
-    field->SetTextWithoutNotify(std::string(text));
-    field->onValueChanged.Invoke(field->GetText());
-    return true;
+    return field;
 }
 
 bool ScriptRunner::SetToggle(std::string_view name, std::string_view state) {
@@ -227,17 +219,11 @@ bool ScriptRunner::SetToggle(std::string_view name, std::string_view state) {
         reason = "toggle takes on or off";
         return false;
     }
-    SceneObject* object = LiveObject(name);
-    if (!object) {
-        return false;
+    auto* toggle = LiveWidget<Toggle>(name, "a toggle");
+    if (toggle) {
+        toggle->SetIsOn(state == "on");
     }
-    auto* toggle = object->GetComponent<Toggle>();
-    if (!toggle) {
-        reason = "object " + std::string(name) + " is not a toggle";
-        return false;
-    }
-    toggle->SetIsOn(state == "on");
-    return true;
+    return toggle;
 }
 
 bool ScriptRunner::Print(std::string_view name) {

@@ -11,7 +11,6 @@
 #include "app/ScriptFields.h"
 
 class GameApp;
-class SceneObject;
 
 class ScriptRunner {
 public:
@@ -39,7 +38,9 @@ private:
     bool Get(std::string_view field);
     bool Set(std::string_view field, std::string_view value);
     bool Seed(std::string_view value);
-    SceneObject* LiveObject(std::string_view name);
+    // The widget of kind W on the active object NAME, or nothing with the reason.
+    template <class W>
+    W* LiveWidget(std::string_view name, std::string_view kind);
 
     GameApp& app;
     std::ostream& out;

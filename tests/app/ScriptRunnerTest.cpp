@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "battle/BattleSystem.h"
+#include "monster/Monster.h"
+#include "player/Player.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Play(const std::string& script) {
+    Player::Reset();
+    Monster::Reset();
+    BattleSystem::Reset();
+    AppOptions options;
+    options.mode = AppOptions::Mode::Script;
+    options.seed = 1;
+    GameApp app(options);
+    std::ostringstream out, err;
+    ScriptRunner runner(app, out, err);
+    std::istringstream in(script);
+    int status = runner.Run(in);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (auto [line, reason] : {
+             Case{"click uiText_gjsd", "is not a button"},
+             Case{"click nothingHere", "no object named nothingHere"},
+             Case{"type uiText_gjsd 12", "is not an input field"},
+             Case{"toggle increaseAttackSpeedButton maybe", "toggle takes on or off"},
+             Case{"get Player.noSuchField", "unknown field"},
+             Case{"set currentMonster.attack 5", "read-only"},
+             Case{"set Player.playerGold 1.5", "bad value"},
+             Case{"frames ten", "frames takes a count"},
+             Case{"frames 1 1 1", "frames takes a count"},
+             Case{"advance -1", "advance takes a number"},
+             Case{"seed x", "seed takes a whole number"},
+             Case{"print increaseAttackSpeedButton", "no text element"},
+             Case{"row 0", "needs the equipment screen"},
+             Case{"dance", "unknown command dance"},
+         }) {
+        Outcome outcome =
+            Play(std::string("# a comment\n\nget Player.playerLevel\n") + line + "\nget Player.playerGold\n");
+        EXPECT_EQ(outcome.status, ScriptRunner::EXIT_BAD_SCRIPT) << line;
+        EXPECT_EQ(outcome.out, "Player.playerLevel=1\n")
+            << "lines before the bad one ran, none after: " << line;
+        EXPECT_NE(outcome.err.find("line 4: "), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
+    }
+}
+
+TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
+    Player::Reset();
+    AppOptions options;
+    options.mode = AppOptions::Mode::Script;
+    GameApp app(options);
+    app.GetScene().FindObject("AttackSpeedRow")->SetActive(false);
+    std::ostringstream out, err;
+    ScriptRunner runner(app, out, err);
+    std::istringstream in("click increaseAttackSpeedButton\n");
+    EXPECT_EQ(runner.Run(in), ScriptRunner::EXIT_BAD_SCRIPT);
+    EXPECT_NE(err.str().find("is inactive"), std::string::npos);
+}
+
+TEST(ScriptRunner, ValuesAreEscapedAndFieldsWrittenBackAsRead) {
+    Outcome outcome = Play(
+        "set Monster.Dlxs 12.5\n"
+        "get Monster.Dlxs\n"
+        "set BattleSystem.selectableMonsterRank God\n"
+        "get BattleSystem.selectableMonsterRank\n"
+        "set Player.playerGold -123456789012345678901234567890\n"
+        "get Player.playerGold\n"
+        "frames 1\n"
+        "print uiText_gjsd\n"
+        "print uiText_AvailableStatPoints\n"
+        "quit\n"
+        "get Player.playerLevel\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Monster.Dlxs=12.5\n"
+              "BattleSystem.selectableMonsterRank=God\n"
+              "Player.playerGold=-123456789012345678901234567890\n"
+              "uiText_gjsd=攻击速度：X1\n"
+              "uiText_AvailableStatPoints=    可分配属性点：0\\n    攻击属性点：0\\n    防御属性点：0\\n    "
+              "生命属性点：0\n");
+    EXPECT_EQ(ScriptRunner::Escape("a\\b\nc"), "a\\\\b\\nc");
+}
+
+}  // namespace
