@@ -60,5 +60,5 @@ void BattleSystem::UpdateBattleLogDisplay() {
         sbBattleLog += line;
         sbBattleLog += '\n';
     }
-    uiText_BattleLog->SetText(sbBattleLog);
+    uiText_BattleLog->SwapText(sbBattleLog);
 }

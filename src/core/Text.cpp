@@ -7,6 +7,13 @@ void Text::SetText(std::string value) {
     }
 }
 
+void Text::SwapText(std::string& value) {
+    if (value != text) {
+        text.swap(value);
+        Changed();
+    }
+}
+
 void Text::SetRichText(bool value) {
     if (value != richText) {
         richText = value;

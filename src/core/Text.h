@@ -11,6 +11,9 @@ class Text : public Widget {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
+    // Takes the text from value and leaves the previous text there, so a caller that
+    // rebuilds a long text keeps reusing the same two buffers.
+    void SwapText(std::string& value);
     bool RichText() const { return richText; }
     void SetRichText(bool value);
     const Color& GetColor() const { return color; }
