@@ -4,6 +4,7 @@
 
 #include "core/Event.h"
 #include "core/InputField.h"
+#include "core/Text.h"
 #include "core/Toggle.h"
 
 TEST(Event, ListenersRunInOrderAndOnesAddedMeanwhileWaitForTheNextInvoke) {
@@ -53,4 +54,21 @@ TEST(Widgets, ToggleAndInputFieldRaiseOnlyOnARealChange) {
     field.SetText("12");
     EXPECT_EQ(texts, std::vector<std::string>{"12"});
     EXPECT_GT(field.Version(), before);
+}
+
+TEST(Widgets, SwappingATextHandsBackThePreviousOneAndCountsOnlyRealChanges) {
+    Text text;
+    std::string buffer = "first";
+    text.SwapText(buffer);
+    EXPECT_EQ(text.GetText(), "first");
+    EXPECT_EQ(buffer, "");
+    uint64_t version = text.Version();
+    buffer = "first";
+    text.SwapText(buffer);
+    EXPECT_EQ(text.Version(), version) << "the same text is no change";
+    buffer = "second";
+    text.SwapText(buffer);
+    EXPECT_EQ(text.GetText(), "second");
+    EXPECT_EQ(buffer, "first");
+    EXPECT_GT(text.Version(), version);
 }
