@@ -11,7 +11,7 @@ public:
     Event<> onClick;
 
     const std::string& Label() const { return label; }
-    void SetLabel(std::string value);
+    void SetLabel(std::string value) { Assign(label, std::move(value)); }
     // What a press does: the view and the script runner call it.
     void Click() { onClick.Invoke(); }
 

@@ -19,7 +19,7 @@ namespace detail {
 
 // The format pattern between ':' and '}', taken as it is.
 constexpr fmt::format_parse_context::iterator ParsePattern(fmt::format_parse_context& ctx,
-                                                        std::string_view& pattern) {
+                                                           std::string_view& pattern) {
     auto end = ctx.begin();
     while (end != ctx.end() && *end != '}')
         ++end;

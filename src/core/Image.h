@@ -9,11 +9,11 @@
 class Image : public Widget {
 public:
     const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string value);
+    void SetSprite(std::string value) { Assign(sprite, std::move(value)); }
     bool Shown() const { return shown; }
-    void SetShown(bool value);
+    void SetShown(bool value) { Assign(shown, value); }
     const Color& GetColor() const { return color; }
-    void SetColor(const Color& value);
+    void SetColor(const Color& value) { Assign(color, value); }
 
 private:
     std::string sprite;

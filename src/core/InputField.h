@@ -13,9 +13,9 @@ public:
     const std::string& GetText() const { return text; }
     // An edit by the player: stores the text and raises onValueChanged when it changed.
     void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
+    void SetTextWithoutNotify(std::string value) { Assign(text, std::move(value)); }
     const std::string& Placeholder() const { return placeholder; }
-    void SetPlaceholder(std::string value);
+    void SetPlaceholder(std::string value) { Assign(placeholder, std::move(value)); }
 
 private:
     std::string text;

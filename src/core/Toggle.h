@@ -12,9 +12,9 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
-    void SetIsOnWithoutNotify(bool value);
+    void SetIsOnWithoutNotify(bool value) { Assign(isOn, value); }
     const std::string& Label() const { return label; }
-    void SetLabel(std::string value);
+    void SetLabel(std::string value) { Assign(label, std::move(value)); }
 
 private:
     bool isOn = false;

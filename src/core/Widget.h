@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/Component.h"
 
@@ -13,6 +14,14 @@ public:
 protected:
     Widget() { receivesUpdates = false; }
     void Changed() { ++version; }
+    // Stores a new value and counts it as a change; the same value again is no change.
+    template <class T>
+    void Assign(T& field, T value) {
+        if (!(field == value)) {
+            field = std::move(value);
+            Changed();
+        }
+    }
 
 private:
     uint64_t version = 0;
