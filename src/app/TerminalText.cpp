@@ -10,6 +10,7 @@ constexpr std::string_view OPEN = "<color=";
 constexpr std::string_view CLOSE = "</color>";
 constexpr std::string_view RESET = "\x1b[0m";
 
+// "white" is the terminal's own text colour, so plain lines stay readable on light terminals too.
 std::string NamedColour(std::string_view name) {
     struct Entry {
         std::string_view name;
@@ -17,7 +18,7 @@ std::string NamedColour(std::string_view name) {
     };
     static constexpr Entry entries[] = {
         {"red", "31"},  {"green", "32"}, {"yellow", "33"},      {"blue", "34"},       {"purple", "35"},
-        {"cyan", "36"}, {"white", "37"}, {"Brown", "38;5;130"}, {"gold", "38;5;220"}, {"orange", "38;5;208"},
+        {"cyan", "36"}, {"white", "39"}, {"Brown", "38;5;130"}, {"gold", "38;5;220"}, {"orange", "38;5;208"},
     };
     for (const Entry& entry : entries) {
         if (entry.name == name) {

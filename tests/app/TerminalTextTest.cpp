@@ -12,7 +12,7 @@ TEST(TerminalText, MarkupBecomesAnsiColoursOrIsRemoved) {
     };
     const Case cases[] = {
         {"战斗开始！", "战斗开始！", "战斗开始！"},
-        {"<color=white>战斗开始！</color>", "战斗开始！", "\x1b[37m战斗开始！\x1b[0m"},
+        {"<color=white>战斗开始！</color>", "战斗开始！", "\x1b[39m战斗开始！\x1b[0m"},
         {"<color=red>造成了 <color=blue>5</color> 点</color>", "造成了 5 点",
          "\x1b[31m造成了 \x1b[34m5\x1b[31m 点\x1b[0m"},
         {"<color=Brown>获得</color>", "获得", "\x1b[38;5;130m获得\x1b[0m"},
