@@ -10,8 +10,8 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    // Makes every write so far durable.
-    virtual void Save() = 0;
+    // Makes every write so far durable; false when the store could not commit them.
+    virtual bool Save() = 0;
 };
 
 // A store in memory, for tests and the script runner.
@@ -20,7 +20,10 @@ public:
     bool HasKey(const std::string& key) const override { return values.contains(key); }
     std::string GetString(const std::string& key, const std::string& fallback = "") const override;
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
-    void Save() override { ++saves; }
+    bool Save() override {
+        ++saves;
+        return true;
+    }
 
     std::map<std::string, std::string> values;
     int saves = 0;
