@@ -8,6 +8,7 @@
 #include "battle/BattleSystem.h"
 #include "core/Random.h"
 #include "core/Scene.h"
+#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "platform/LogFile.h"
@@ -15,14 +16,12 @@
 #include "scene/GameScene.h"
 
 namespace {
-constexpr float FRAME = 1.0f / 60;
+constexpr float FRAME = Scene::FRAME_SECONDS;
 
 // The game as it runs: scene built and started, the engine log going to a file.
 struct RunningGame {
     RunningGame() : logFile((std::filesystem::temp_directory_path() / "idle-rpg-bench.log").string()) {
-        Player::Reset();
-        Monster::Reset();
-        BattleSystem::Reset();
+        ResetGameState();
         Random::InitState(7);
         scene.AddScene(GAME_SCENE, BuildGameScene);
         scene.LoadSceneNow(GAME_SCENE);

@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "player/Player.h"
 
 namespace {
 
 void WearSixItemsOfTwoSets() {
-    Player::Reset();
+    ResetGameState();
     for (int slot = 0; slot < 6; ++slot) {
         auto item = std::make_shared<Equipment>();
         item->type = static_cast<EquipmentType>(slot);
@@ -35,7 +36,7 @@ void BM_UpdatePlayerStats(benchmark::State& state) {
         Player::UpdatePlayerStats();
         benchmark::DoNotOptimize(Player::additionalAttack);
     }
-    Player::Reset();
+    ResetGameState();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/Scene.h"
+#include "core/StaticFields.h"
 #include "core/Text.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
@@ -22,7 +23,7 @@ namespace {
 class BattleScene {
 public:
     explicit BattleScene(int rows) {
-        Player::Reset();
+        ResetGameState();
         scene.AddScene(GAME_SCENE, BuildGameScene);
         scene.LoadSceneNow(GAME_SCENE);
         SceneObject& list = scene.CreateObject("inventoryList");

@@ -60,7 +60,8 @@ GameApp::GameApp(const AppOptions& options) {
     if (options.seed) {
         Random::InitState(*options.seed);
     }
-    scene = std::make_unique<Scene>();
+    services.clock = &clock;
+    scene = std::make_unique<Scene>(services);
     scene->AddScene(GAME_SCENE, BuildGameScene);
     scene->LoadSceneNow(GAME_SCENE);
 }

@@ -8,6 +8,8 @@
 
 #include "app/AppOptions.h"
 #include "core/Scene.h"
+#include "core/Services.h"
+#include "platform/SystemClock.h"
 
 class LogFile;
 
@@ -20,6 +22,8 @@ public:
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
     Scene& GetScene() { return *scene; }
+    // The platform services the game was given.
+    const Services& GetServices() const { return services; }
     const std::string& DataDir() const { return dataDir; }
     // One frame of the game.
     void Tick(float dt) { scene->Tick(dt); }
@@ -32,5 +36,7 @@ private:
     bool temporaryDataDir = false;
     std::unique_ptr<LogFile> logFile;
     int stderrSubscription = 0;
+    SystemClock clock;
+    Services services;
     std::unique_ptr<Scene> scene;
 };

@@ -37,11 +37,11 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
 
     using Clock = std::chrono::steady_clock;
     auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
     auto nextFrame = Clock::now();
     long long frames = options.seconds ? FramesFor(*options.seconds) : -1;
     for (long long frame = 0; frame != frames && !interrupted && !app.GetScene().QuitRequested(); ++frame) {
-        app.Tick(static_cast<float>(FRAME_SECONDS));
+        app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
         if (!options.fast) {
             std::fflush(stdout);
             nextFrame += frameLength;
@@ -56,5 +56,5 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
 }
 
 long long HeadlessRunner::FramesFor(double seconds) {
-    return static_cast<long long>(std::ceil(seconds / FRAME_SECONDS - 1e-9));
+    return static_cast<long long>(std::ceil(seconds / Scene::FRAME_SECONDS - 1e-9));
 }

@@ -3,16 +3,15 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "core/Scene.h"
 
 class GameApp;
 
 class HeadlessRunner {
 public:
-    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
-
     // Runs until the given game time has passed or Ctrl-C; returns the exit status.
     static int Run(GameApp& app, const AppOptions& options);
-    // Frames of FRAME_SECONDS that make up the given game time (counted, not summed,
+    // Frames of Scene::FRAME_SECONDS that make up the given game time (counted, not summed,
     // so that 10 s are exactly 600 frames).
     static long long FramesFor(double seconds);
 };

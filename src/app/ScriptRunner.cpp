@@ -158,7 +158,7 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
 
 bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
     long long count = 0;
-    double dt = HeadlessRunner::FRAME_SECONDS;
+    double dt = Scene::FRAME_SECONDS;
     if (words.size() < 2 || words.size() > 3 || !ScriptValue::FromText(words[1], count) || count < 0 ||
         (words.size() == 3 && (!ScriptValue::FromText(words[2], dt) || !(dt >= 0)))) {
         reason = "frames takes a count and optionally the seconds of each frame";
@@ -177,7 +177,7 @@ bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
         return false;
     }
     for (long long i = HeadlessRunner::FramesFor(seconds); i > 0; --i) {
-        app.Tick(static_cast<float>(HeadlessRunner::FRAME_SECONDS));
+        app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
     }
     return true;
 }

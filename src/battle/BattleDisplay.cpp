@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/ProgressBar.h"
 #include "core/Text.h"
+#include "equipment/Equipment.h"
 #include "player/Player.h"
 
 namespace {
@@ -12,24 +13,25 @@ void Show(Text* text, std::string value) {
     }
 }
 
-// Current over maximum health for a bar, exact for any size of number.
+// Current over maximum health for a bar, to the bar's full precision for numbers of any size:
+// a monster at 1 of 1.6e14 health still shows a sliver.
 void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum) {
     if (!bar) {
         return;
     }
-    constexpr int STEPS = 10000;
-    BigInt steps = maximum > 0 ? BigInt::Max(current, 0) * STEPS / maximum : BigInt(0);
-    bar->SetValue(static_cast<float>(static_cast<double>(steps)) / STEPS);
+    static const BigInt SCALE = BigInt::Pow(2, 60);
+    BigInt scaled = maximum > 0 ? BigInt::Max(current, 0) * SCALE / maximum : BigInt(0);
+    bar->SetValue(static_cast<float>(static_cast<double>(scaled) / static_cast<double>(SCALE)));
 }
 
 std::string HealthCaption(const BigInt& current, const BigInt& maximum) {
     return Format(" {0}/{1}", FormatLargeNumber(current), FormatLargeNumber(maximum));
 }
 
-struct RarityLine {
-    const char* templ;
-    Color colour;
-    const float& chance;
+// The drop chance of each rarity, in the order of the rarities.
+const float* const RARITY_CHANCES[] = {
+    &Monster::commondl, &Monster::uncommondl,  &Monster::superiordl,    &Monster::raredl,
+    &Monster::epicdl,   &Monster::legendarydl, &Monster::transcendendl,
 };
 }  // namespace
 
@@ -67,18 +69,12 @@ void BattleSystem::UpdateDisplay() {
              FormatLargeNumber(monster.defense) + "\n    掉落金币：" + FormatLargeNumber(monster.goldReward) +
              "\n    掉落经验：" + FormatLargeNumber(monster.expReward));
 
-    static const RarityLine rarityLines[] = {
-        {"<color=#{0}>普通：{1}%</color>\n", Color(0, 0, 0, 1), Monster::commondl},
-        {"<color=#{0}>优秀：{1}%</color>\n", Color(0, 1, 0, 1), Monster::uncommondl},
-        {"<color=#{0}>精良：{1}%</color>\n", Color(0, 0, 1, 1), Monster::superiordl},
-        {"<color=#{0}>稀有：{1}%</color>\n", Color(0, 1, 1, 1), Monster::raredl},
-        {"<color=#{0}>史诗：{1}%</color>\n", Color(1, 0, 1, 1), Monster::epicdl},
-        {"<color=#{0}>传说：{1}%</color>\n", Color(1, 0.730062f, 0, 1), Monster::legendarydl},
-        {"<color=#{0}>超神：{1}%</color>\n", Color(1, 0, 0, 1), Monster::transcendendl},
-    };
     std::string chances = "装备掉落概率：\n";
-    for (const RarityLine& line : rarityLines) {
-        chances += Format(line.templ, ColorToHex(line.colour), line.chance * 100);
+    for (int i = 0; i < EnumCount<EquipmentRarity>; ++i) {
+        auto rarity = static_cast<EquipmentRarity>(i);
+        chances += Format("<color=#{0}>{1}：{2}%</color>\n",
+                          ColorToHex(Equipment::GetColorByEquipmentRarity(rarity)),
+                          Equipment::GetNameByEquipmentRarity(rarity), *RARITY_CHANCES[i] * 100);
     }
     chances += Format("套装概率：{0}%\n", Monster::chestplatedl1 * 100);
     chances += Format("副属性概率：{0}%", Monster::chestplatedl * 100);

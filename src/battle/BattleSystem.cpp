@@ -226,7 +226,20 @@ void BattleSystem::UpdateOnlineEarnings() {
     Player::lastOnlineTime = Clock::UnixSeconds();
 }
 
-void BattleSystem::Reset() {
-    attackSpeedMultiplierMax = 2;
-    attackSpeedMultiplier = 1;
+// Made when the program starts, so its starting values are the declarations' own.
+const StaticFields BattleSystem::classFields("BattleSystem",
+                                             {
+                                                 {"attackSpeedMultiplier", &attackSpeedMultiplier},
+                                                 {"attackSpeedMultiplierMax", &attackSpeedMultiplierMax},
+                                             });
+
+std::span<const RecordField<BattleSystem>> BattleSystem::Fields() {
+    static const RecordField<BattleSystem> fields[] = {
+        FieldOf<&BattleSystem::selectableMonsterType>("selectableMonsterType"),
+        FieldOf<&BattleSystem::selectableMonsterRank>("selectableMonsterRank"),
+        FieldOf<&BattleSystem::selectableMonsterLevel>("selectableMonsterLevel"),
+        FieldOf<&BattleSystem::MonsterTotalGold>("MonsterTotalGold"),
+        FieldOf<&BattleSystem::MonsterTotalExp>("MonsterTotalExp"),
+    };
+    return fields;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@
 #include "core/Component.h"
 #include "core/Enums.h"
 #include "core/Event.h"
+#include "core/RecordFields.h"
+#include "core/StaticFields.h"
 #include "monster/Monster.h"
 
 class Button;
@@ -38,11 +41,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Monsters.
+    // Monsters. Se ("select"): the monster selection's one way in; it records the choice and
+    // replaces the monster without healing the player or restarting the timers.
     void CreateNewMonster(MonsterType type, MonsterRank rank, const BigInt& level);
     void Se(MonsterType type, MonsterRank rank, int64_t level);
 
-    // Combat steps.
+    // Combat steps: Wjgj (玩家攻击) one player attack, Gwgj (怪物攻击) one monster attack,
+    // Fhff (复活) the revive after the player's death.
     void Wjgj();
     void Gwgj();
     void Fhff();
@@ -52,7 +57,9 @@ public:
     void IncreaseAttackSpeed();
     void DecreaseAttackSpeed();
 
-    // Rewards of a kill.
+    // Rewards of a kill: EXPandGOLDJJ (经验和金币结算) pays the monster's experience and gold,
+    // UPJJ (升级结算) turns experience into levels, sxjj (升星石结算) the star-stone chance, zbjj
+    // (装备结算) the equipment drop and the next monster; Gailv (概率) the drop chances.
     void EXPandGOLDJJ();
     void UPJJ();
     void sxjj();
@@ -73,8 +80,10 @@ public:
     // Idle-earnings sample taken every minute.
     void UpdateOnlineEarnings();
 
-    // Back to the class-wide values of a new game (tests, signing out).
-    static void Reset();
+    // The class-wide attack speed by name (starting over, the script runner, the save).
+    static const StaticFields& ClassFields() { return classFields; }
+    // The battle's own values that the script runner reads and writes.
+    static std::span<const RecordField<BattleSystem>> Fields();
 
     // Timers and intervals, in seconds.
     float playerAttackTimer = 0;
@@ -125,5 +134,7 @@ private:
     std::string GetMonsterRankName(MonsterRank rank) const;
 
     std::deque<std::string> battleLogs;
-    std::string sbBattleLog;
+    std::string sbBattleLog;  // sb: the builder the log text is joined in
+
+    static const StaticFields classFields;
 };

@@ -41,19 +41,3 @@ public:
     virtual std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) = 0;
     virtual void Logout() = 0;
 };
-
-// An account service in memory: answers at once with what the test set.
-class FakeAccountSdk : public AccountSdk {
-public:
-    void Init(const AccountSdkOptions& given) override { options = given; }
-    std::shared_ptr<AccountTask> GetCurrentAccount() override;
-    std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) override;
-    void Logout() override { signedIn.reset(); }
-
-    AccountSdkOptions options;
-    std::optional<Account> signedIn;  // the device's current account
-    Account loginAccount;             // who signs in interactively
-    bool loginCancelled = false;
-    std::string loginError;
-    std::vector<std::string> lastScopes;
-};

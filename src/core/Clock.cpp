@@ -1,35 +1,25 @@
 #include "core/Clock.h"
 
-#include <ctime>
+#include "core/Services.h"
 
 namespace {
-const ClockSource* current = nullptr;
-const ClockSource& Source() {
-    static const SystemClock system;
-    return current ? *current : system;
+// A game is always given a clock; without one the time stands at 1970, which shows at once.
+TimePoint Now() {
+    const ClockSource* clock = Services::Current().clock;
+    return clock ? clock->UtcNow() : TimePoint();
 }
 }  // namespace
 
-int SystemClock::UtcOffsetSeconds(TimePoint at) const {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return static_cast<int>(local.tm_gmtoff);
-}
-
 LocalTime Clock::LocalNow() {
-    TimePoint now = Source().UtcNow();
-    return {now, Source().UtcOffsetSeconds(now)};
+    TimePoint now = Now();
+    const ClockSource* clock = Services::Current().clock;
+    return {now, clock ? clock->UtcOffsetSeconds(now) : 0};
 }
 
 TimePoint Clock::UtcNow() {
-    return Source().UtcNow();
+    return Now();
 }
 
 int64_t Clock::UnixSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(Source().UtcNow().time_since_epoch()).count();
-}
-
-void Clock::SetSource(const ClockSource* source) {
-    current = source;
+    return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
 }

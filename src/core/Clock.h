@@ -1,5 +1,5 @@
-// Wall-clock time for the game: local time with its UTC offset, UTC time and Unix
-// seconds. Tests set the time; the game reads it through Clock only.
+// Wall-clock time for the game: local time with its UTC offset, UTC time and Unix seconds,
+// read from the clock of the engine's services (the system clock in play, a set one in tests).
 #pragma once
 
 #include <chrono>
@@ -13,6 +13,7 @@ struct LocalTime {
     int utcOffsetSeconds = 0;
 };
 
+// Where the time comes from: a platform service.
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
@@ -20,32 +21,9 @@ public:
     virtual int UtcOffsetSeconds(TimePoint at) const = 0;
 };
 
-// The machine's own clock and time zone.
-class SystemClock : public ClockSource {
-public:
-    TimePoint UtcNow() const override { return std::chrono::system_clock::now(); }
-    int UtcOffsetSeconds(TimePoint at) const override;
-};
-
-// A clock that stands still until told otherwise.
-class FixedClock : public ClockSource {
-public:
-    explicit FixedClock(TimePoint start, int offsetSeconds = 0) : now(start), offset(offsetSeconds) {}
-    TimePoint UtcNow() const override { return now; }
-    int UtcOffsetSeconds(TimePoint) const override { return offset; }
-    void Set(TimePoint value) { now = value; }
-    void Advance(std::chrono::system_clock::duration by) { now += by; }
-
-private:
-    TimePoint now;
-    int offset;
-};
-
 class Clock {
 public:
     static LocalTime LocalNow();
     static TimePoint UtcNow();
     static int64_t UnixSeconds();
-    // The clock the game reads; nullptr goes back to the system clock.
-    static void SetSource(const ClockSource* source);
 };

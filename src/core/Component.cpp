@@ -6,6 +6,10 @@ Scene& Component::GetScene() const {
     return owner->GetScene();
 }
 
+const Services& Component::GetServices() const {
+    return owner->GetScene().GetServices();
+}
+
 float Component::DeltaTime() const {
     return owner->GetScene().DeltaTime();
 }

@@ -6,6 +6,7 @@ class Gui;
 class Routine;
 class Scene;
 class SceneObject;
+struct Services;
 
 class Component {
 public:
@@ -25,6 +26,8 @@ public:
     SceneObject& GameObject() const { return *owner; }
     Scene& GetScene() const;
     float DeltaTime() const;
+    // The platform services the scene was given.
+    const Services& GetServices() const;
 
     // A disabled component gets no frame calls; its object stays as it is.
     bool enabled = true;

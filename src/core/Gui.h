@@ -18,22 +18,3 @@ public:
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
 };
-
-// Records what was drawn; a label in `press` reports one press at the next pass.
-class FakeGui : public Gui {
-public:
-    struct Drawn {
-        Rect rect;
-        std::string label;
-    };
-
-    bool Button(const Rect& rect, std::string_view label) override;
-    int ScreenWidth() const override { return width; }
-    int ScreenHeight() const override { return height; }
-    void BeginPass() { drawn.clear(); }
-
-    std::vector<Drawn> drawn;
-    std::vector<std::string> press;
-    int width = 540;
-    int height = 960;
-};

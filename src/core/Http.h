@@ -2,7 +2,6 @@
 // with its status, error text and response text.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,19 +29,4 @@ public:
     virtual std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) = 0;
     // Completes finished requests; the scene calls it once a frame on the main thread.
     virtual void Poll() = 0;
-};
-
-// Answers every request at the next poll through a handler that tests set.
-class FakeHttp : public Http {
-public:
-    using Handler = std::function<void(HttpRequest& request)>;
-
-    std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) override;
-    void Poll() override;
-
-    Handler handler;
-    std::vector<std::shared_ptr<HttpRequest>> sent;
-
-private:
-    std::vector<std::shared_ptr<HttpRequest>> pending;
 };

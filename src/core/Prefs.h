@@ -1,7 +1,6 @@
 // The key-value preference store that holds the player's progress, one text per key.
 #pragma once
 
-#include <map>
 #include <string>
 
 class Prefs {
@@ -12,19 +11,4 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Makes every write so far durable; false when the store could not commit them.
     virtual bool Save() = 0;
-};
-
-// A store in memory, for tests and the script runner.
-class MemoryPrefs : public Prefs {
-public:
-    bool HasKey(const std::string& key) const override { return values.contains(key); }
-    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
-    bool Save() override {
-        ++saves;
-        return true;
-    }
-
-    std::map<std::string, std::string> values;
-    int saves = 0;
 };

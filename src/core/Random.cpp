@@ -1,15 +1,16 @@
 #include "core/Random.h"
 
 #include "core/SeededRandom.h"
+#include "core/Services.h"
 
 namespace {
 SeededRandom& EngineGenerator() {
     static SeededRandom generator(std::random_device{}());
     return generator;
 }
-RandomSource* current = nullptr;
 RandomSource& Source() {
-    return current ? *current : EngineGenerator();
+    RandomSource* given = Services::Current().random;
+    return given ? *given : EngineGenerator();
 }
 }  // namespace
 
@@ -23,8 +24,4 @@ float Random::Value() {
 
 void Random::InitState(uint32_t seed) {
     EngineGenerator().Reseed(seed);
-}
-
-void Random::SetSource(RandomSource* source) {
-    current = source;
 }

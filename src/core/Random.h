@@ -1,5 +1,5 @@
-// The engine's randomness, one generator for the whole game, seedable for tests
-// and replaceable by a scripted source.
+// The engine's randomness: the draws of the services' random source, or of the engine's one
+// generator, seedable for tests and the --seed option.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ class Random {
 public:
     static int Range(int min, int max);  // [min, max)
     static float Value();                // [0, 1]
+    // Reseeds the engine's own generator.
     static void InitState(uint32_t seed);
-    // Draws come from source until it is set back to nullptr (the engine generator).
-    static void SetSource(RandomSource* source);
 };

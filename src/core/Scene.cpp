@@ -144,8 +144,8 @@ void Scene::Tick(float dt) {
         RunStarts();
     }
     RunUpdates();
-    if (http) {
-        http->Poll();
+    if (services.http) {
+        services.http->Poll();
     }
     RunRoutines();
     FlushDestroyed();

@@ -12,9 +12,9 @@
 
 #include "core/Routine.h"
 #include "core/SceneObject.h"
+#include "core/Services.h"
 
 class Gui;
-class Http;
 
 // A template object to instantiate: the factory fills in a freshly made object.
 struct Prefab {
@@ -25,8 +25,12 @@ struct Prefab {
 class Scene {
 public:
     using Builder = std::function<void(Scene&)>;
+    // One frame at the game's 60 frames a second.
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-    Scene() = default;
+    // The scene hands the services on to its components and makes them the engine's while it
+    // lives; the record must outlive the scene.
+    explicit Scene(const Services& given = Services::None()) : services(given), servicesScope(given) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -69,8 +73,8 @@ public:
     void StartRoutine(Component& owner, Routine routine);
     void RunGui(Gui& gui);
 
-    // Platform services the game reaches through the scene; none is owned here.
-    Http* http = nullptr;
+    // The platform services of this game; none is owned here.
+    const Services& GetServices() const { return services; }
 
 private:
     friend class SceneObject;
@@ -92,6 +96,8 @@ private:
     template <class F>
     void ForEachLiveComponent(F&& visit) const;
 
+    const Services& services;
+    ServicesScope servicesScope;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> pendingDestroy;
     std::vector<SceneObject*> persistent;

@@ -69,6 +69,33 @@ StatList Equipment::GetStats() const {
     };
 }
 
+std::span<const RecordField<Equipment>> Equipment::Fields() {
+    static const RecordField<Equipment> fields[] = {
+        FieldOf<&Equipment::id>("id"),
+        FieldOf<&Equipment::type>("type"),
+        FieldOf<&Equipment::rarity>("rarity"),
+        FieldOf<&Equipment::isLock>("isLock"),
+        FieldOf<&Equipment::level>("level"),
+        FieldOf<&Equipment::isSetItem>("isSetItem"),
+        FieldOf<&Equipment::setType>("setType"),
+        FieldOf<&Equipment::_health>("_health"),
+        FieldOf<&Equipment::health>("health"),
+        FieldOf<&Equipment::defense>("defense"),
+        FieldOf<&Equipment::attack>("attack"),
+        FieldOf<&Equipment::subAttribute>("subAttribute"),
+        FieldOf<&Equipment::PierceArmor>("PierceArmor"),
+        FieldOf<&Equipment::ExtraDamage>("ExtraDamage"),
+        FieldOf<&Equipment::LifeSteal>("LifeSteal"),
+        FieldOf<&Equipment::ThornsDamage>("ThornsDamage"),
+        FieldOf<&Equipment::DamageReduction>("DamageReduction"),
+        FieldOf<&Equipment::CriticalStrike>("CriticalStrike"),
+        FieldOf<&Equipment::upgradeLevel>("upgradeLevel"),
+        FieldOf<&Equipment::ascendinglevel>("ascendinglevel"),
+        FieldOf<&Equipment::ascendinglevelMax>("ascendinglevelMax"),
+    };
+    return fields;
+}
+
 std::string_view Equipment::GetSetTypeNameByMonsterType() const {
     return SetBonus::GetSetTypeNameByMonsterType(setType);
 }

@@ -2,6 +2,7 @@
 // Its effective stats are never stored; GetStats derives them, and it answers its names and colour.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/BigInt.h"
 #include "core/Color.h"
 #include "core/Enums.h"
+#include "core/RecordFields.h"
 
 // Stat labels with their values, in the order the screens list them.
 using StatList = std::vector<std::pair<std::string_view, BigInt>>;
@@ -38,6 +40,10 @@ public:
     // What two, four and six pieces of this item's set grant at this item's rarity.
     std::string GetSetTypeInfoByMonsterType() const;
 
+    // The stored members by name, in declaration order: the script runner reads them and the save
+    // document writes and reads them. A new member of an item is one line of this table.
+    static std::span<const RecordField<Equipment>> Fields();
+
     // The same names and colours for any slot or rarity ("None" and grey outside the lists).
     static std::string_view GetNameByEquipmentType(EquipmentType slot);
     static std::string_view GetNameByEquipmentRarity(EquipmentRarity value);
@@ -62,6 +68,6 @@ public:
     BigInt DamageReduction = 0;
     BigInt CriticalStrike = 0;
     BigInt upgradeLevel = 0;
-    BigInt ascendinglevel = 0;
+    BigInt ascendinglevel = 0;  // the star level, raised with star stones
     BigInt ascendinglevelMax = 5;
 };

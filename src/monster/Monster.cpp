@@ -126,8 +126,35 @@ void Monster::Gailv() {
     chestplatedl1 = Chestplatedl1 * ((tzxs + Dlxs) / 100 + 1) / 100;
 }
 
-void Monster::Reset() {
-    tzcs = 0;
-    zbxs = tzxs = fsxxs = Dlxs = 0;
-    Gailv();
+// Made when the program starts, so its starting values are the declarations' own.
+const StaticFields Monster::classFields("Monster", {
+                                                       {"zbxs", &zbxs},
+                                                       {"tzxs", &tzxs},
+                                                       {"fsxxs", &fsxxs},
+                                                       {"Dlxs", &Dlxs},
+                                                       {"tzcs", &tzcs},
+                                                       {"commondl", &commondl},
+                                                       {"uncommondl", &uncommondl},
+                                                       {"superiordl", &superiordl},
+                                                       {"raredl", &raredl},
+                                                       {"epicdl", &epicdl},
+                                                       {"legendarydl", &legendarydl},
+                                                       {"transcendendl", &transcendendl},
+                                                       {"chestplatedl1", &chestplatedl1},
+                                                       {"chestplatedl", &chestplatedl},
+                                                   });
+
+std::span<const RecordField<Monster>> Monster::Fields() {
+    static const RecordField<Monster> fields[] = {
+        FieldOf<&Monster::type>("type"),
+        FieldOf<&Monster::rank>("rank"),
+        FieldOf<&Monster::level>("level"),
+        FieldOf<&Monster::attack>("attack"),
+        FieldOf<&Monster::defense>("defense"),
+        FieldOf<&Monster::maxHealth>("maxHealth"),
+        FieldOf<&Monster::currentHealth>("currentHealth"),
+        FieldOf<&Monster::goldReward>("goldReward"),
+        FieldOf<&Monster::expReward>("expReward"),
+    };
+    return fields;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "core/BigInt.h"
 #include "core/Enums.h"
+#include "core/RecordFields.h"
+#include "core/StaticFields.h"
 
 class Equipment;
 
@@ -13,12 +16,16 @@ class Monster {
 public:
     Monster(MonsterType type, MonsterRank rank, BigInt level);
 
-    // Recomputes the nine effective drop chances from the base rates and factors.
+    // Gailv ("probability"): recomputes the nine effective drop chances from the base rates and
+    // the bonus factors.
     static void Gailv();
     // The item this monster leaves behind when it dies, or none.
     std::shared_ptr<Equipment> DropEquipment() const;
-    // Back to the factors and chances of a new game (tests, signing out).
-    static void Reset();
+
+    // The class-wide factors and chances by name (starting over, the script runner, the save).
+    static const StaticFields& ClassFields() { return classFields; }
+    // The members of one monster by name, in declaration order.
+    static std::span<const RecordField<Monster>> Fields();
 
     MonsterType type;
     MonsterRank rank;
@@ -30,8 +37,9 @@ public:
     BigInt goldReward;
     BigInt expReward;
 
-    // Exponent of the stat multiplier of the elemental types.
-    static inline int tzcs = 0;
+    // tzcs: the exponent of the elemental monsters' stat multiplier 2^tzcs; nothing raises it, so
+    // they fight like Normal monsters.
+    static inline int32_t tzcs = 0;
 
     // Base rates in percent.
     static constexpr float Commondl = 8;
@@ -41,14 +49,14 @@ public:
     static constexpr float Epicdl = 4;
     static constexpr float Legendarydl = 3;
     static constexpr float Transcendendl = 2;
-    static constexpr float Chestplatedl1 = 5;  // set chance
+    static constexpr float Chestplatedl1 = 5;  // set chance (named after the chest plate, as of old)
     static constexpr float Chestplatedl = 5;   // side-attribute chance
 
     // Bonus factors in percent, raised by gift codes and kept in the save.
-    static inline float zbxs = 0;   // equipment drops
-    static inline float tzxs = 0;   // sets
-    static inline float fsxxs = 0;  // side attributes
-    static inline float Dlxs = 0;   // everything
+    static inline float zbxs = 0;   // zbxs (装备系数): equipment drops
+    static inline float tzxs = 0;   // tzxs (套装系数): sets
+    static inline float fsxxs = 0;  // fsxxs (副属性系数): side attributes
+    static inline float Dlxs = 0;   // Dlxs (掉落系数): everything
 
     // Effective chances as fractions, as Gailv leaves them.
     static inline float commondl = 0.08f;
@@ -66,4 +74,6 @@ private:
     void ApplyTypeBonus();
     void ApplyLevelBonus();
     void CalculateRewards();
+
+    static const StaticFields classFields;
 };

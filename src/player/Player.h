@@ -10,6 +10,7 @@
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
+#include "core/StaticFields.h"
 
 class Equipment;
 using EquipmentPtr = std::shared_ptr<Equipment>;
@@ -23,7 +24,9 @@ public:
     static inline BigInt playerExp = 0;
     static inline BigInt playerMaxExp = 1000;
     static inline BigInt playerGold = 0;
-    static inline BigInt palayerstar = 0;  // star stones
+    // palayerstar (sic, "player star"): star stones, paid for star-ups; the item screen calls them
+    // 升星石, the drop message 强化石.
+    static inline BigInt palayerstar = 0;
 
     // Final stats, written by the battle's CalculatePlayerStats.
     static inline BigInt playerAttack = 100;
@@ -75,6 +78,8 @@ public:
     static EquipmentPtr GetEquipmentByEquipmentType(EquipmentType type);
 
     // Item operations; each that changes what is worn or how strong it is rebuilds the totals.
+    // A slot of equippedItems never holds a missing item: EquipItem refuses none, and no read
+    // goes through operator[].
     static bool EquipItem(const EquipmentPtr& item);
     static bool UnEquipItem(EquipmentType type);
     static double DisassembleItem(const EquipmentPtr& item);
@@ -84,14 +89,13 @@ public:
     // Rebuilds the equipment totals from the worn items and their sets.
     static void UpdatePlayerStats();
 
-    // Every BigInt field by its name, the private totals included (tools and tests).
+    // Every field above by its name, the private totals included: starting over, the script
+    // runner and tests go through it. A new field of the player is one line of this table.
+    static const StaticFields& ClassFields() { return fields; }
+    // A field of the table by name, or nullptr (every field of the player is a BigInt).
     static BigInt* FieldByName(std::string_view name);
-    static std::vector<std::string_view> FieldNames();
-    // Back to the state of a new game (tests, signing out).
-    static void Reset();
 
 private:
-    friend class PlayerFieldTable;
     static BigInt Clamped(const BigInt& stored);
     // Adds to a side-attribute total through its 0..100 reading.
     static void AddClamped(BigInt& total, const BigInt& value);
@@ -102,4 +106,6 @@ private:
     static inline BigInt additionalThornsDamage = 0;
     static inline BigInt additionalDamageReduction = 0;
     static inline BigInt additionalCriticalStrike = 0;
+
+    static const StaticFields fields;
 };

@@ -18,6 +18,9 @@ void RemoveFromInventory(const EquipmentPtr& item) {
 
 // The worn item goes back into the bag as the new one leaves it, so a swap needs no free space.
 bool Player::EquipItem(const EquipmentPtr& item) {
+    if (!item) {
+        return false;
+    }
     EquipmentPtr& slot = equippedItems[item->type];
     if (slot && slot != item) {
         inventory.push_back(slot);
@@ -30,7 +33,7 @@ bool Player::EquipItem(const EquipmentPtr& item) {
 
 bool Player::UnEquipItem(EquipmentType type) {
     auto worn = equippedItems.find(type);
-    if (worn == equippedItems.end() || inventory.size() >= MAX_INVENTORY_SIZE) {
+    if (worn == equippedItems.end() || !worn->second || inventory.size() >= MAX_INVENTORY_SIZE) {
         return false;
     }
     inventory.push_back(worn->second);

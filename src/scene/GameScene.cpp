@@ -1,60 +1,9 @@
 #include "scene/GameScene.h"
 
-#include "battle/BattleSystem.h"
-#include "core/Button.h"
 #include "core/Layout.h"
-#include "core/ProgressBar.h"
 #include "core/Scene.h"
-#include "core/Text.h"
 #include "player/Player.h"
-
-namespace {
-template <class W>
-W& AddWidget(Scene& scene, const char* name, SceneObject& parent) {
-    return scene.CreateObject(name, &parent).AddComponent<W>();
-}
-
-SceneObject& AddGroup(Scene& scene, const char* name, SceneObject& parent, Layout::Kind kind,
-                      int stretch = 0) {
-    SceneObject& group = scene.CreateObject(name, &parent);
-    group.AddComponent<Layout>(kind).stretch = stretch;
-    return group;
-}
-
-Button& AddButton(Scene& scene, const char* name, SceneObject& parent, const char* label) {
-    Button& button = AddWidget<Button>(scene, name, parent);
-    button.SetLabel(label);
-    return button;
-}
-
-void BuildBattlePanel(Scene& scene, SceneObject& root) {
-    SceneObject& panel = AddGroup(scene, "BattlePanel", root, Layout::Kind::Vertical, 1);
-    BattleSystem& battle = panel.AddComponent<BattleSystem>();
-
-    SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
-    SceneObject& player = AddGroup(scene, "PlayerPanel", status, Layout::Kind::Vertical, 1);
-    battle.uiText_PlayerLevel = &AddWidget<Text>(scene, "uiText_PlayerLevel", player);
-    battle.playerHealthBar = &AddWidget<ProgressBar>(scene, "playerHealthBar", player);
-    battle.uiText_PlayerHealth = &AddWidget<Text>(scene, "uiText_PlayerHealth", player);
-    battle.uiText_AvailableStatPoints = &AddWidget<Text>(scene, "uiText_AvailableStatPoints", player);
-    SceneObject& monster = AddGroup(scene, "MonsterPanel", status, Layout::Kind::Vertical, 1);
-    battle.uiText_MonsterLevel = &AddWidget<Text>(scene, "uiText_MonsterLevel", monster);
-    battle.monsterHealthBar = &AddWidget<ProgressBar>(scene, "monsterHealthBar", monster);
-    battle.uiText_MonsterHealth = &AddWidget<Text>(scene, "uiText_MonsterHealth", monster);
-
-    SceneObject& speed = AddGroup(scene, "AttackSpeedRow", panel, Layout::Kind::Horizontal);
-    battle.decreaseAttackSpeedButton = &AddButton(scene, "decreaseAttackSpeedButton", speed, "降低攻速");
-    battle.uiText_gjsd = &AddWidget<Text>(scene, "uiText_gjsd", speed);
-    battle.increaseAttackSpeedButton = &AddButton(scene, "increaseAttackSpeedButton", speed, "提升攻速");
-
-    SceneObject& chances = AddGroup(scene, "DropChanceRow", panel, Layout::Kind::Horizontal);
-    battle.uiText_zbglText = &AddWidget<Text>(scene, "uiText_zbglText", chances);
-    battle.uiText_dqzjText = &AddWidget<Text>(scene, "uiText_dqzjText", chances);
-
-    SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
-    battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
-}
-}  // namespace
+#include "scene/BattlePanel.h"
 
 void BuildGameScene(Scene& scene) {
     SceneObject& root = scene.CreateObject("game");

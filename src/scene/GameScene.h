@@ -1,5 +1,5 @@
-// Builds the game scene: the game root with the battle panel, every widget on an
-// object named after the field that refers to it, wired to the battle.
+// Builds the game scene: the game root holding every screen's panel, each built by its own
+// builder file, every widget on an object named after the field that refers to it.
 #pragma once
 
 class Scene;

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleSystem.h"
+#include "core/StaticFields.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
 
@@ -17,9 +18,7 @@ struct Outcome {
 };
 
 Outcome Play(const std::string& script) {
-    Player::Reset();
-    Monster::Reset();
-    BattleSystem::Reset();
+    ResetGameState();
     AppOptions options;
     options.mode = AppOptions::Mode::Script;
     options.seed = 1;
@@ -63,7 +62,7 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
 }
 
 TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
-    Player::Reset();
+    ResetGameState();
     AppOptions options;
     options.mode = AppOptions::Mode::Script;
     GameApp app(options);

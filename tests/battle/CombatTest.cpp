@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -36,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerHit,
                              PlayerHitCase{0, 0, 100, 500, 1000, 100, 800},
                              PlayerHitCase{100, 10, 100, 500, 3000, 100, 1200},
                              // A weak player heals the monster.
-                             PlayerHitCase{0, 0, 0, 200, 1000, 250, -50}));
+                             PlayerHitCase{0, 0, 0, 200, 1000, 250, -50}),
+                         [](const auto& info) {
+                             const PlayerHitCase& c = info.param;
+                             return CaseName("pierce", c.pierce, "extra", c.extra, "reduction", c.reduction,
+                                             "attack", c.attack, "defense", c.monsterDefense);
+                         });
 
 TEST_F(BattleTest, ANegativeHitIsReportedWithTwoDecimals) {
     Player::playerAttack = 200;
@@ -75,7 +81,12 @@ TEST_P(MonsterHit, EveryHitTakesAtLeastATenthOfMaximumHealthAndAtLeastOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, MonsterHit,
                          ::testing::Values(MonsterHitCase{50, 100, 1000, 100}, MonsterHitCase{50, 100, 5, 1},
                                            MonsterHitCase{1000, 100, 1000, 900},
-                                           MonsterHitCase{100, 100, 9, 1}));
+                                           MonsterHitCase{100, 100, 9, 1}),
+                         [](const auto& info) {
+                             const MonsterHitCase& c = info.param;
+                             return CaseName("attack", c.monsterAttack, "defense", c.playerDefense, "health",
+                                             c.maxHealth);
+                         });
 
 TEST_F(BattleTest, ThornsAnswerWithThePlayersDefenseAndNeverKillOnTheirOwn) {
     Player::SetAdditionalThornsDamage(50);
@@ -121,13 +132,12 @@ TEST_F(BattleTest, TheComboStrikesTwiceAsOftenAsItsPercentage) {
     for (auto [combo, draw, hits] : {std::tuple{0, 0, 1}, {100, 99, 2}, {40, 39, 2}, {40, 40, 1}}) {
         ScriptedRandom random;
         random.ranges = {draw};
-        Random::SetSource(&random);
+        UseDraws(random);
         Player::SetAdditionalCriticalStrike(combo);
         Monster& monster = Dummy(100);
         BigInt before = monster.currentHealth;
         scene.Tick(1.0f);
         EXPECT_EQ((before - monster.currentHealth) / 100, hits) << "combo " << combo << " draw " << draw;
-        Random::SetSource(nullptr);
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(BattleTest, ExperienceExactlyAtTheThresholdLevelsOnceAndBelowItNothingHap
 
 TEST_F(BattleTest, AStarStoneNeedsADrawStrictlyBelowTheChance) {
     ScriptedRandom random;
-    Random::SetSource(&random);
+    UseDraws(random);
     random.values = {0.004999999888241291f, 0.0049f};
     battle->sxjj();
     EXPECT_EQ(Player::palayerstar, 0);
@@ -51,7 +51,7 @@ TEST_F(BattleTest, AStarStoneNeedsADrawStrictlyBelowTheChance) {
 
 TEST_F(BattleTest, AKillPaysLogsAndBringsTheNextSelectedMonster) {
     ScriptedRandom random;
-    Random::SetSource(&random);
+    UseDraws(random);
     battle->selectableMonsterLevel = 2;
     battle->currentMonster->currentHealth = 100;
     Player::playerCurrentHealth = 10;
@@ -73,8 +73,7 @@ TEST_F(BattleTest, NoDropWhileTheMonsterStillLives) {
 }
 
 TEST_F(BattleTest, OnlineEarningsDivideByTheWholeSecondsOfTheMonsterInterval) {
-    FixedClock clock(std::chrono::system_clock::from_time_t(1'800'000'000));
-    Clock::SetSource(&clock);
+    services.clock.Set(std::chrono::system_clock::from_time_t(1'800'000'000));
     battle->currentMonster->goldReward = 90;
     battle->currentMonster->expReward = 900;
     battle->UpdateOnlineEarnings();
@@ -84,10 +83,10 @@ TEST_F(BattleTest, OnlineEarningsDivideByTheWholeSecondsOfTheMonsterInterval) {
     battle->monsterAttackInterval = 0.5f;
     battle->UpdateOnlineEarnings();
     EXPECT_EQ(Player::onlineExpPerMinute, 900);
-    Clock::SetSource(nullptr);
 }
 
 TEST_F(BattleTest, TheMinuteTimerSamplesOnlineEarningsOncePerMinute) {
+    services.clock.Set(std::chrono::system_clock::from_time_t(1'800'000'000));
     Dummy(1'000'000);
     for (int i = 0; i < 59; ++i) {
         scene.Tick(1.0f);

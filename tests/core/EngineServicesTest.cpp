@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "core/Gui.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/SeededRandom.h"
+#include "core/Services.h"
+#include "support/FakeGui.h"
+#include "support/FixedClock.h"
 
 TEST(EngineLog, SubscribersSeeEveryLineUntilTheyUnsubscribe) {
     std::vector<std::string> lines;
@@ -46,28 +48,54 @@ TEST(EngineRandom, ASeedRepeatsTheDrawsAndRangesStayInBounds) {
     EXPECT_EQ(Random::Range(5, 5), 5) << "an empty range answers its minimum";
 }
 
-TEST(EngineRandom, AScriptedSourceReplacesTheGeneratorUntilCleared) {
+TEST(EngineRandom, TheServicesSourceReplacesTheGeneratorWhileInScope) {
     struct Scripted : RandomSource {
         int Range(int min, int) override { return min; }
         float Value() override { return 0.25f; }
     } scripted;
-    Random::SetSource(&scripted);
-    EXPECT_EQ(Random::Range(3, 9), 3);
-    EXPECT_EQ(Random::Value(), 0.25f);
-    Random::SetSource(nullptr);
+    Services services;
+    services.random = &scripted;
+    {
+        ServicesScope scope(services);
+        EXPECT_EQ(Random::Range(3, 9), 3);
+        EXPECT_EQ(Random::Value(), 0.25f);
+    }
+    Random::InitState(5);
+    int first = Random::Range(0, 1000000);
+    Random::InitState(5);
+    EXPECT_EQ(Random::Range(0, 1000000), first) << "out of scope, the engine's generator draws again";
     SeededRandom a(7), b(7);
     EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
 }
 
-TEST(EngineClock, ATestClockSetsLocalTimeUtcAndUnixSeconds) {
+TEST(EngineClock, TheServicesClockSetsLocalTimeUtcAndUnixSeconds) {
     FixedClock clock(std::chrono::system_clock::from_time_t(1'700'000'000), 8 * 3600);
-    Clock::SetSource(&clock);
-    EXPECT_EQ(Clock::UnixSeconds(), 1'700'000'000);
-    EXPECT_EQ(Clock::LocalNow().utcOffsetSeconds, 8 * 3600);
-    clock.Advance(std::chrono::seconds(61));
-    EXPECT_EQ(Clock::UnixSeconds(), 1'700'000'061);
-    Clock::SetSource(nullptr);
-    EXPECT_GT(Clock::UnixSeconds(), 1'700'000'000);
+    Services services;
+    services.clock = &clock;
+    {
+        ServicesScope scope(services);
+        EXPECT_EQ(Clock::UnixSeconds(), 1'700'000'000);
+        EXPECT_EQ(Clock::LocalNow().utcOffsetSeconds, 8 * 3600);
+        clock.Advance(std::chrono::seconds(61));
+        EXPECT_EQ(Clock::UnixSeconds(), 1'700'000'061);
+    }
+    EXPECT_EQ(Clock::UnixSeconds(), 0) << "without a clock the time stands at 1970";
+}
+
+TEST(EngineServices, ScopesEndingOutOfOrderLeaveTheNewestRemainingRecord) {
+    FixedClock early(std::chrono::system_clock::from_time_t(100));
+    FixedClock late(std::chrono::system_clock::from_time_t(200));
+    Services first, second;
+    first.clock = &early;
+    second.clock = &late;
+    auto outer = std::make_unique<ServicesScope>(first);
+    {
+        ServicesScope inner(second);
+        EXPECT_EQ(Clock::UnixSeconds(), 200);
+        outer.reset();
+        EXPECT_EQ(Clock::UnixSeconds(), 200);
+    }
+    EXPECT_EQ(Clock::UnixSeconds(), 0);
 }
 
 TEST(ImmediateGui, AFakePassReportsAPressOnceForItsLabel) {

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "core/Http.h"
 #include "core/Scene.h"
+#include "core/Services.h"
+#include "support/FakeHttp.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ public:
     bool beforeWait = false;
 
     Routine Send() {
-        auto request = GetScene().http->Post("http://127.0.0.1/x", "{}", {});
+        auto request = GetServices().http->Post("http://127.0.0.1/x", "{}", {});
         beforeWait = true;
         co_await WaitFor{request};
         answer = request->responseText;
@@ -62,13 +63,14 @@ public:
 };
 
 TEST(Routines, WaitForARequestAndWaitUntilAConditionResumeBetweenFrames) {
-    Scene scene;
     FakeHttp http;
     http.handler = [](HttpRequest& r) {
         r.ok = true;
         r.responseText = "pong";
     };
-    scene.http = &http;
+    Services services;
+    services.http = &http;
+    Scene scene(services);
     auto& poster = scene.CreateObject("p").AddComponent<Poster>();
     poster.StartCoroutine(poster.Send());
     EXPECT_TRUE(poster.beforeWait) << "the first step runs at once";

@@ -5,6 +5,7 @@
 
 #include "core/Color.h"
 #include "equipment/Equipment.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -68,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(RarityStarsUpgrades, MainStats,
                                          MainStatCase{EquipmentRarity::Common, 2, 0, 3},
                                          MainStatCase{EquipmentRarity::Common, 0, 3, 4},
                                          MainStatCase{EquipmentRarity::Rare, 2, 3, 3 * 256 * 4},
-                                         MainStatCase{EquipmentRarity::Transcendent, 5, 9, 6 * 2401 * 10}));
+                                         MainStatCase{EquipmentRarity::Transcendent, 5, 9, 6 * 2401 * 10}),
+                         [](const auto& info) {
+                             return CaseName(info.param.rarity, info.param.stars, "stars",
+                                             info.param.upgrades, "upgrades");
+                         });
 
 TEST(EquipmentRecord, RareAttackWithStarsAndUpgradesIsExactAtAnySize) {
     Equipment item;
@@ -176,4 +181,5 @@ INSTANTIATE_TEST_SUITE_P(
                     DescriptionCase{MonsterType::Health, EquipmentRarity::Transcendent,
                                     "2件：7%额外伤害加成\n4件：21%额外伤害加成\n6件：35%额外伤害加成"},
                     DescriptionCase{MonsterType::Thunder, EquipmentRarity::Epic, ""},
-                    DescriptionCase{static_cast<MonsterType>(13), EquipmentRarity::Epic, ""}));
+                    DescriptionCase{static_cast<MonsterType>(13), EquipmentRarity::Epic, ""}),
+    [](const auto& info) { return CaseName(info.param.set, info.param.rarity); });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "equipment/SetBonus.h"
+#include "support/CaseName.h"
 
 TEST(SetNames, TheSixSetsAndNothingForOtherTypes) {
     const std::vector<std::pair<int, std::string_view>> cases{
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         SingleKeyCase{
             MonsterType::Health, EquipmentRarity::Legendary, "额外伤害", {0, 0, 6, 6, 18, 18, 30, 30}},
         SingleKeyCase{
-            MonsterType::Health, EquipmentRarity::Transcendent, "额外伤害", {0, 0, 7, 7, 21, 21, 35, 35}}));
+            MonsterType::Health, EquipmentRarity::Transcendent, "额外伤害", {0, 0, 7, 7, 21, 21, 35, 35}}),
+    [](const auto& info) { return CaseName(info.param.set, info.param.rarity); });
 
 // The Normal set adds a stat per threshold reached, scaled by 5^n.
 TEST(NormalSet, GrowsByOneStatPerThreshold) {

@@ -13,6 +13,8 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/SeededRandom.h"
+#include "core/Services.h"
+#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
@@ -69,26 +71,24 @@ using S = ScriptedRandom;
 class MonsterDrop : public testing::Test {
 protected:
     void SetUp() override {
-        Player::Reset();
-        Monster::Reset();
+        ResetGameState();
         logId = Log::Subscribe([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-        Random::SetSource(&script);
+        services.random = &script;
     }
     void TearDown() override {
-        Random::SetSource(nullptr);
         Log::Unsubscribe(logId);
         EXPECT_EQ(script.Left(), 0u) << "scripted draws left unused";
-        Monster::Reset();
+        ResetGameState();
     }
 
     // The monster is made with the engine generator, so only the drop meets the script.
-    static Monster Make(MonsterRank rank, MonsterType type = MonsterType::Normal, int level = 7) {
-        Random::SetSource(nullptr);
+    Monster Make(MonsterRank rank, MonsterType type = MonsterType::Normal, int level = 7) {
+        services.random = nullptr;
         Monster monster(type, rank, level);
         return monster;
     }
     std::shared_ptr<Equipment> Drop(const Monster& monster) {
-        Random::SetSource(&script);
+        services.random = &script;
         lines.clear();
         return monster.DropEquipment();
     }
@@ -99,6 +99,8 @@ protected:
     }
 
     ScriptedRandom script;
+    Services services;
+    ServicesScope scope{services};
     std::vector<std::string> lines;
     int logId = 0;
 };
@@ -314,20 +316,18 @@ TEST_F(MonsterDrop, ASideAttributeIsWorthAMultipleOfTheRarityNumber) {
 class DropRates : public testing::Test {
 protected:
     void SetUp() override {
-        Player::Reset();
-        Monster::Reset();
-        Random::SetSource(&seeded);
+        ResetGameState();
+        services.random = &seeded;
     }
-    void TearDown() override {
-        Random::SetSource(nullptr);
-        Monster::Reset();
-    }
+    void TearDown() override { ResetGameState(); }
 
     static double Tolerance(double chance, int trials) {
         return 4.5 * std::sqrt(chance * (1 - chance) / trials);
     }
 
     SeededRandom seeded{20240601};
+    Services services;
+    ServicesScope scope{services};
 };
 
 TEST_F(DropRates, EachRankDropsAtItsChance) {

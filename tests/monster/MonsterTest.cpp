@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "core/Services.h"
+#include "core/StaticFields.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
 
@@ -12,10 +14,12 @@ namespace {
 class MonsterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Player::Reset();
-        Monster::Reset();
+        ResetGameState();
         Random::InitState(3);
     }
+
+    Services services;
+    ServicesScope scope{services};
 };
 
 struct StatCase {
@@ -73,10 +77,10 @@ TEST_F(MonsterTest, TypeVariationsDrawExperienceBeforeGold) {
         }
         float Value() override { return 0; }
     } draws;
-    Random::SetSource(&draws);
+    services.random = &draws;
     Monster damage(MonsterType::Damage, MonsterRank::Warrior, 3);
     Monster gold(MonsterType::Gold, MonsterRank::Minion, 1);
-    Random::SetSource(nullptr);
+    services.random = nullptr;
     EXPECT_EQ(damage.expReward, 6000) << "first draw, 2, doubles the experience";
     EXPECT_EQ(damage.goldReward, 300) << "second draw, 1, leaves the gold";
     EXPECT_EQ(gold.goldReward, 20);

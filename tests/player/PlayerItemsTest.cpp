@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "player/Player.h"
 
@@ -19,8 +20,8 @@ EquipmentPtr MakeItem(EquipmentType type, int attack = 0, EquipmentRarity rarity
 
 class PlayerItems : public testing::Test {
 protected:
-    void SetUp() override { Player::Reset(); }
-    void TearDown() override { Player::Reset(); }
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
 
     // Fills the bag up to count with helmets nobody wears.
     static void FillInventory(size_t count) {
@@ -54,7 +55,8 @@ TEST_P(EquipSwap, KeepsTheOldItemLastAndTheCountUnchanged) {
     EXPECT_EQ(Player::additionalAttack, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(InventorySizes, EquipSwap, testing::Values(4, 99, 100));
+INSTANTIATE_TEST_SUITE_P(InventorySizes, EquipSwap, testing::Values(4, 99, 100),
+                         testing::PrintToStringParamName());
 
 TEST_F(PlayerItems, EquippingIntoAnEmptySlotShrinksTheInventory) {
     FillInventory(100);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
@@ -21,11 +22,8 @@ BigInt Stored(const std::string& total) {
 
 class PlayerStats : public testing::Test {
 protected:
-    void SetUp() override {
-        Player::Reset();
-        Monster::Reset();
-    }
-    void TearDown() override { Player::Reset(); }
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
 
     // Puts an item straight into its slot, as a loaded save does, without rebuilding the totals.
     static EquipmentPtr Wear(EquipmentType slot, EquipmentRarity rarity = EquipmentRarity::Common) {
@@ -98,7 +96,7 @@ TEST_F(PlayerStats, SidePercentagesAddThroughTheirClampedReading) {
     EXPECT_EQ(Stored("additionalLifeSteal"), 130) << "30, 60, then 60 + the set's 70";
     EXPECT_EQ(Player::AdditionalLifeSteal(), 100);
 
-    Player::Reset();
+    ResetGameState();
     Wear(EquipmentType::Helmet)->ThornsDamage = 80;
     Wear(EquipmentType::Necklace)->ThornsDamage = 80;
     Wear(EquipmentType::Gloves)->ThornsDamage = 50;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/StaticFields.h"
 #include "player/Player.h"
 
 namespace {
 
 TEST(PlayerState, SideAttributePercentagesReadClampedToZeroToHundred) {
-    Player::Reset();
+    ResetGameState();
     const std::pair<std::string, long long> cases[] = {{"0", 0},
                                                        {"57", 57},
                                                        {"100", 100},
@@ -29,7 +30,7 @@ TEST(PlayerState, ResetRestoresTheStartingValuesAndEmptiesTheBags) {
     Player::playerLevel = 9;
     Player::playerMaxExp = 1;
     Player::SetAdditionalPierceArmor(30);
-    Player::Reset();
+    ResetGameState();
     EXPECT_EQ(Player::playerLevel, 1);
     EXPECT_EQ(Player::playerMaxExp, 1000);
     EXPECT_EQ(Player::playerAttack, 100);

@@ -14,6 +14,7 @@
 
 #include "core/Component.h"
 #include "core/Scene.h"
+#include "core/StaticFields.h"
 #include "core/Text.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
@@ -123,7 +124,7 @@ TEST_F(GameWindowTest, ContentTallerThanTheWindowScrolls) {
 class BattlePanelWindow : public testing::Test {
 protected:
     BattlePanelWindow() : window(GameOf(scene), QString()) {
-        Player::Reset();
+        ResetGameState();
         scene.AddScene(GAME_SCENE, BuildGameScene);
         scene.LoadSceneNow(GAME_SCENE);
         window.show();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/view/Theme.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
             "an unclosed colour runs to the end", "a<color=gold>b", true, {{"a", WHITE}, {"b", "#ffffd700"}}},
         MarkupCase{"HTML in the game's text is text", "<b>1 & 2</b>", true, {{"<b>1 & 2</b>", WHITE}}},
         MarkupCase{"spaces are kept", "生命：  100", true, {{"生命：  100", WHITE}}}),
-    [](const testing::TestParamInfo<MarkupCase>& info) { return "case" + std::to_string(info.index); });
+    NameFromWhat());
 
 TEST(MarkupLines, LineBreaksBreakLinesInBothModes) {
     EXPECT_EQ(PlainText("战斗开始！\n<color=red>x</color>", true), "战斗开始！\nx");

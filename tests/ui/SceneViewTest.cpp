@@ -19,6 +19,7 @@
 #include "core/ProgressBar.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -203,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArrangementCase{"column", Layout::Kind::Vertical, 1, {0, 1, 2, 3}, {0, 0, 0, 0}},
                     ArrangementCase{"row", Layout::Kind::Horizontal, 1, {0, 0, 0, 0}, {0, 1, 2, 3}},
                     ArrangementCase{"grid", Layout::Kind::Grid, 2, {0, 0, 1, 1}, {0, 1, 0, 1}},
-                    ArrangementCase{
-                        "scrolling column", Layout::Kind::Scroll, 1, {0, 1, 2, 3}, {0, 0, 0, 0}}));
+                    ArrangementCase{"scrolling column", Layout::Kind::Scroll, 1, {0, 1, 2, 3}, {0, 0, 0, 0}}),
+    NameFromWhat());
 
 TEST_F(SceneViewMirror, AScrollingObjectScrollsItsOwnChildren) {
     SceneObject& log = scene.CreateObject("BattleLogScroll");

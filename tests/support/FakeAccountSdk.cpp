@@ -1,4 +1,4 @@
-#include "core/AccountSdk.h"
+#include "support/FakeAccountSdk.h"
 
 std::shared_ptr<AccountTask> FakeAccountSdk::GetCurrentAccount() {
     auto task = std::make_shared<AccountTask>();

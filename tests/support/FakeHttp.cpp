@@ -1,4 +1,4 @@
-#include "core/Http.h"
+#include "support/FakeHttp.h"
 
 std::shared_ptr<HttpRequest> FakeHttp::Post(std::string url, std::string body, HttpHeaders headers) {
     auto request = std::make_shared<HttpRequest>();

@@ -1,4 +1,4 @@
-#include "core/Gui.h"
+#include "support/FakeGui.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/Prefs.h"
+#include "support/MemoryPrefs.h"
 
 std::string MemoryPrefs::GetString(const std::string& key, const std::string& fallback) const {
     auto found = values.find(key);

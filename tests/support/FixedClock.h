@@ -1,0 +1,17 @@
+// A wall clock that stands still until the test sets or moves it.
+#pragma once
+
+#include "core/Clock.h"
+
+class FixedClock : public ClockSource {
+public:
+    explicit FixedClock(TimePoint start = {}, int offsetSeconds = 0) : now(start), offset(offsetSeconds) {}
+    TimePoint UtcNow() const override { return now; }
+    int UtcOffsetSeconds(TimePoint) const override { return offset; }
+    void Set(TimePoint value) { now = value; }
+    void Advance(std::chrono::system_clock::duration by) { now += by; }
+
+private:
+    TimePoint now;
+    int offset;
+};
