@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/BattleSystem.h"
 #include "core/Color.h"
 #include "core/Format.h"
@@ -14,13 +16,23 @@ void Show(Text* text, std::string value) {
 }
 
 // Current over maximum health for a bar, to the bar's full precision for numbers of any size:
-// a monster at 1 of 1.6e14 health still shows a sliver.
+// a monster at 1 of 1.6e14 health still shows its sliver.
 void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum) {
     if (!bar) {
         return;
     }
-    static const BigInt SCALE = BigInt::Pow(2, 60);
-    BigInt scaled = maximum > 0 ? BigInt::Max(current, 0) * SCALE / maximum : BigInt(0);
+    if (maximum <= 0 || current <= 0) {
+        bar->SetValue(0);
+        return;
+    }
+    double whole = static_cast<double>(maximum);
+    if (std::isfinite(whole)) {
+        bar->SetValue(static_cast<float>(static_cast<double>(current) / whole));
+        return;
+    }
+    // Beyond the range of double: a scale that keeps every share a float can show.
+    static const BigInt SCALE = BigInt::Pow(2, 200);
+    BigInt scaled = BigInt::Max(current, 0) * SCALE / maximum;
     bar->SetValue(static_cast<float>(static_cast<double>(scaled) / static_cast<double>(SCALE)));
 }
 

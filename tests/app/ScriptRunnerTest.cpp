@@ -78,6 +78,8 @@ TEST(ScriptRunner, ValuesAreEscapedAndFieldsWrittenBackAsRead) {
     Outcome outcome = Play(
         "set Monster.Dlxs 12.5\n"
         "get Monster.Dlxs\n"
+        "set Monster.commondl 0.5\n"
+        "get Monster.commondl\n"
         "set BattleSystem.selectableMonsterRank God\n"
         "get BattleSystem.selectableMonsterRank\n"
         "set Player.playerGold -123456789012345678901234567890\n"
@@ -90,6 +92,7 @@ TEST(ScriptRunner, ValuesAreEscapedAndFieldsWrittenBackAsRead) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
               "Monster.Dlxs=12.5\n"
+              "Monster.commondl=0.5\n"
               "BattleSystem.selectableMonsterRank=God\n"
               "Player.playerGold=-123456789012345678901234567890\n"
               "uiText_gjsd=攻击速度：X1\n"

@@ -49,6 +49,8 @@ TEST_F(BattleTest, TheOverallFactorRaisesEveryChanceAndShowsInEachBonusLine) {
     const std::string& chances = TextOf("uiText_zbglText");
     EXPECT_EQ(LineOf(chances, "套装概率"), "套装概率：" + Format("{0}", Monster::chestplatedl1 * 100) + "%");
     EXPECT_NE(chances.find("<color=#FFBA00FF>传说："), std::string::npos);
+    // The chances are single-precision sums, shown as they come out.
+    EXPECT_EQ(LineOf(chances, "精良"), "精良：6.600001%</color>");
 }
 
 TEST_F(BattleTest, HealthBarsFollowTheirCaptionsWithinZeroToOne) {
@@ -66,6 +68,26 @@ TEST_F(BattleTest, HealthBarsFollowTheirCaptionsWithinZeroToOne) {
     battle->currentMonster->currentHealth = battle->currentMonster->maxHealth / 4;
     battle->UpdateDisplay();
     EXPECT_FLOAT_EQ(battle->monsterHealthBar->Value(), 0.25f);
+}
+
+TEST_F(BattleTest, HealthBarsShowTheExactShareAtAnySize) {
+    Player::playerCurrentHealth = 1;
+    Player::playerMaxHealth = 3;
+    Monster& monster = *battle->currentMonster;
+    monster.currentHealth = 1;
+    BigInt huge;
+    ASSERT_TRUE(BigInt::TryParse("160000000000000", huge));
+    monster.maxHealth = huge;
+    battle->UpdateDisplay();
+    EXPECT_EQ(battle->playerHealthBar->Value(), 1.0f / 3);
+    EXPECT_GT(battle->monsterHealthBar->Value(), 0.0f) << "one health left is not an empty bar";
+    EXPECT_FLOAT_EQ(battle->monsterHealthBar->Value(), 1 / 1.6e14f);
+
+    BigInt beyondDouble = BigInt::Pow(10, 400);
+    monster.maxHealth = beyondDouble;
+    monster.currentHealth = beyondDouble / 3;
+    battle->UpdateDisplay();
+    EXPECT_FLOAT_EQ(battle->monsterHealthBar->Value(), 1.0f / 3);
 }
 
 }  // namespace

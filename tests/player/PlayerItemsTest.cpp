@@ -118,6 +118,15 @@ TEST_F(PlayerItems, UnequipRefusesOnAFullInventoryOrAnEmptySlot) {
     EXPECT_EQ(Player::additionalAttack, 777);
 }
 
+// A slot holding no item (as a damaged save could leave it) is an empty slot, never an empty item.
+TEST_F(PlayerItems, ASlotWithoutAnItemIsEmptyToEveryOperation) {
+    Player::equippedItems[EquipmentType::Boots] = nullptr;
+    EXPECT_FALSE(Player::UnEquipItem(EquipmentType::Boots));
+    EXPECT_TRUE(Player::inventory.empty()) << "nothing appended";
+    EXPECT_FALSE(Player::EquipItem(nullptr));
+    EXPECT_EQ(Player::GetEquipmentByEquipmentType(EquipmentType::Boots), nullptr);
+}
+
 TEST_F(PlayerItems, DisassemblyPaysTenToTheRarityPlusOne) {
     const std::vector<std::pair<EquipmentRarity, long>> cases{{EquipmentRarity::Common, 10},
                                                               {EquipmentRarity::Uncommon, 100},
