@@ -16,7 +16,11 @@ inline std::string CasePart(std::string_view text) {
 }
 template <class T>
 requires std::is_integral_v<T> std::string CasePart(T value) {
-    return value < 0 ? "minus" + std::to_string(-static_cast<long long>(value)) : std::to_string(value);
+    std::string digits = std::to_string(value);
+    if (value < 0) {
+        digits.replace(0, 1, "minus");
+    }
+    return digits;
 }
 template <GameEnum E>
 std::string CasePart(E value) {
@@ -27,7 +31,13 @@ std::string CasePart(E value) {
 template <class... Parts>
 std::string CaseName(const Parts&... parts) {
     std::string name;
-    ((name += (name.empty() ? "" : "_") + detail::CasePart(parts)), ...);
+    auto add = [&name](const std::string& part) {
+        if (!name.empty()) {
+            name += '_';
+        }
+        name += part;
+    };
+    (add(detail::CasePart(parts)), ...);
     return detail::SanitizeCaseName(name);
 }
 
