@@ -28,12 +28,12 @@ BigInt PowerOfTwoAboveRoot(const BigInt& n) {
 //
 // From level L, k more levels cost 1000 × (L + (L + 1) + ... + (L + k − 1)) = 500 × k × (k + b) with
 // b = 2L − 1, always a whole number of thousands. Levels are taken one by one while the experience held
-// covers the next, so the player stops short of the first k whose total exceeds the experience. That total is
-// a parabola in k which is 0 at k = 0, and the experience left after the first level is never negative,
-// so the totals the experience covers form one unbroken run from k = 0: the player takes exactly the
-// largest k with 500 × k × (k + b) <= exp, that is with k² + b × k <= 2q for q the whole thousands of
-// exp. This is the larger root of k² + b × k − 2q rounded down, (√(b² + 8q) − b) / 2, and rounding the
-// root to a whole number first gives the same whole k.
+// covers the next, so the player stops short of the first k whose total exceeds the experience. That
+// total is a parabola in k which is 0 at k = 0, and the experience left after the first level is never
+// negative, so the totals the experience covers form one unbroken run from k = 0: the player takes
+// exactly the largest k with 500 × k × (k + b) <= exp, that is with k² + b × k <= 2q for q the whole
+// thousands of exp. This is the larger root of k² + b × k − 2q rounded down, (√(b² + 8q) − b) / 2, and
+// rounding the root to a whole number first gives the same whole k.
 //
 // A level at zero or below (a save document may carry one) costs nothing or even pays experience back,
 // so the player always climbs through such levels up to level 1 and on from there; the parabola counts
