@@ -1,4 +1,5 @@
 #include "battle/BattleSystem.h"
+#include "battle/ExperienceCurve.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -27,13 +28,13 @@ void BattleSystem::UPJJ() {
         return;
     }
     BigInt oldLevel = Player::playerLevel;
-    // One payout may be worth several levels; the surplus carries over each time.
-    while (Player::playerExp >= Player::playerMaxExp) {
-        Player::playerExp -= Player::playerMaxExp;
-        ++Player::playerLevel;
-        ++Player::availableStatPoints;
-        Player::playerMaxExp = Player::playerLevel * 1000;
-    }
+    // One payout may be worth any number of levels, a point for each; they are worked out at once.
+    ExperienceCurve::Progress reached =
+        ExperienceCurve::Spend({Player::playerLevel, Player::playerExp, Player::playerMaxExp});
+    Player::playerLevel = reached.level;
+    Player::playerExp = reached.exp;
+    Player::playerMaxExp = reached.maxExp;
+    Player::availableStatPoints += Player::playerLevel - oldLevel;
     CalculatePlayerStats();
     UpdateDisplay();
     Log::Info(Format("玩家升级到 {0} 级，获得1点属性点", Player::playerLevel));

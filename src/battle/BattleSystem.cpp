@@ -1,5 +1,7 @@
 #include "battle/BattleSystem.h"
 
+#include <algorithm>
+
 #include "core/Button.h"
 #include "core/Clock.h"
 #include "core/Format.h"
@@ -195,8 +197,11 @@ void BattleSystem::DecreaseAttackSpeed() {
 }
 
 void BattleSystem::UpdateAttackIntervals() {
-    playerAttackInterval = BASE_PLAYER_ATTACK_INTERVAL / static_cast<float>(attackSpeedMultiplier);
-    monsterAttackInterval = BASE_MONSTER_ATTACK_INTERVAL / static_cast<float>(attackSpeedMultiplier);
+    // A save document or a gift code may leave the multiplier at 0 or below. Such a multiplier fights at
+    // the base speed instead of stopping the fight, and is still kept and shown as it stands.
+    float multiplier = static_cast<float>(std::max(attackSpeedMultiplier, 1));
+    playerAttackInterval = BASE_PLAYER_ATTACK_INTERVAL / multiplier;
+    monsterAttackInterval = BASE_MONSTER_ATTACK_INTERVAL / multiplier;
 }
 
 void BattleSystem::UpdateAttackSpeedDisplay() {
@@ -220,7 +225,7 @@ void BattleSystem::UpdateOnlineEarnings() {
         return;
     }
     // At very high attack speeds the interval truncates to 0 seconds; count it as 1.
-    BigInt interval = BigInt::Max(BigInt(static_cast<long long>(monsterAttackInterval)), 1);
+    BigInt interval = BigInt::Max(BigInt(monsterAttackInterval), 1);
     Player::onlineGoldPerMinute = currentMonster->goldReward / interval;
     Player::onlineExpPerMinute = currentMonster->expReward / interval;
     Player::lastOnlineTime = Clock::UnixSeconds();

@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "core/Button.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -156,6 +157,21 @@ TEST_F(BattleTest, AttackSpeedChangesBothIntervalsWithinItsLimits) {
     EXPECT_FLOAT_EQ(battle->playerAttackInterval, 1.0f / 3);
     EXPECT_EQ(TextOf("uiText_gjsd"), "攻击速度：x3");
     EXPECT_EQ(NewestLog(), "<color=white>攻击速度提升至 3 倍</color>");
+}
+
+TEST_F(BattleTest, AMultiplierBelowOneFightsAtBaseSpeedAndIsShownAsItStands) {
+    BattleSystem::attackSpeedMultiplier = -1;
+    scene.FindObject("increaseAttackSpeedButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(BattleSystem::attackSpeedMultiplier, 0);
+    EXPECT_EQ(battle->playerAttackInterval, 1.0f);
+    EXPECT_EQ(battle->monsterAttackInterval, 1.0f);
+    EXPECT_EQ(TextOf("uiText_gjsd"), "攻击速度：x0");
+    EXPECT_EQ(NewestLog(), "<color=white>攻击速度提升至 0 倍</color>");
+
+    Monster& monster = Dummy(100);
+    BigInt before = monster.currentHealth;
+    scene.Tick(1.0f);
+    EXPECT_EQ(before - monster.currentHealth, 100) << "the fight goes on";
 }
 
 TEST_F(BattleTest, NewMonstersHealAndRestartWhileASelectionDoesNeither) {
