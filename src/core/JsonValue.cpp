@@ -1,0 +1,114 @@
+#include "core/JsonValue.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+namespace {
+// Deeper documents than any the game writes are refused rather than followed.
+constexpr size_t MAX_DEPTH = 64;
+
+// Builds the tree while the reader walks the text; containers open on a stack of their own, so
+// a deep document never deepens the call stack.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(JsonValue& root) : root(root) {}
+
+    bool Null() { return Add(JsonValue{}); }
+    bool Bool(bool b) {
+        JsonValue v;
+        v.kind = JsonValue::Kind::Bool;
+        v.boolean = b;
+        return Add(std::move(v));
+    }
+    bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
+        return Add(Text(JsonValue::Kind::Number, str, length));
+    }
+    bool String(const char* str, rapidjson::SizeType length, bool) {
+        return Add(Text(JsonValue::Kind::String, str, length));
+    }
+    bool StartObject() { return Open(JsonValue::Kind::Object); }
+    bool Key(const char* str, rapidjson::SizeType length, bool) {
+        pendingKey.assign(str, length);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(JsonValue::Kind::Array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+    // Numbers always arrive as raw text; these are never called.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+
+    bool tooDeep = false;
+
+private:
+    static JsonValue Text(JsonValue::Kind kind, const char* str, rapidjson::SizeType length) {
+        JsonValue v;
+        v.kind = kind;
+        v.text.assign(str, length);
+        return v;
+    }
+    // Places a value where the document is: the root, the next element, or the pending member.
+    JsonValue* Add(JsonValue value) {
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        JsonValue& parent = *open.back();
+        if (parent.kind == JsonValue::Kind::Array) {
+            parent.items.push_back(std::move(value));
+            return &parent.items.back();
+        }
+        parent.members.emplace_back(std::move(pendingKey), std::move(value));
+        return &parent.members.back().second;
+    }
+    bool Open(JsonValue::Kind kind) {
+        if (open.size() >= MAX_DEPTH) {
+            tooDeep = true;
+            return false;
+        }
+        JsonValue container;
+        container.kind = kind;
+        open.push_back(Add(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    JsonValue& root;
+    std::vector<JsonValue*> open;  // stays valid: a container only grows while it is the newest
+    std::string pendingKey;
+};
+}  // namespace
+
+bool JsonValue::Parse(std::string_view document, JsonValue& result, std::string& error) {
+    JsonValue parsed;
+    TreeBuilder builder(parsed);
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream bytes(document.data(), document.size());
+    rapidjson::ParseResult outcome =
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+                     rapidjson::kParseValidateEncodingFlag>(bytes, builder);
+    if (!outcome) {
+        error = builder.tooDeep ? "nested more than " + std::to_string(MAX_DEPTH) + " levels deep"
+                                : rapidjson::GetParseError_En(outcome.Code());
+        error += " at offset " + std::to_string(outcome.Offset());
+        return false;
+    }
+    result = std::move(parsed);
+    return true;
+}
+
+const JsonValue* JsonValue::Find(std::string_view name) const {
+    for (const auto& [key, value] : members) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
