@@ -1,0 +1,179 @@
+#include "idle/OnLineMgr.h"
+
+#include "battle/BattleSystem.h"
+#include "core/Format.h"
+#include "core/Log.h"
+#include "core/Prefs.h"
+#include "core/Services.h"
+#include "core/Text.h"
+#include "player/Player.h"
+
+namespace {
+BigInt Sum(const std::vector<BigInt>& window) {
+    BigInt total = 0;
+    for (const BigInt& entry : window) {
+        total += entry;
+    }
+    return total;
+}
+}  // namespace
+
+OnLineMgr::OnLineMgr() {
+    minuteAllGoldValue.reserve(WINDOW_SIZE);
+    minuteAllExpValue.reserve(WINDOW_SIZE);
+}
+
+void OnLineMgr::Init(const std::string& unionId) {
+    // One account's key, whoever signed in before.
+    GameTimeKey = KEY_PREFIX + unionId;
+    currentGameTime = Clock::LocalNow();
+    PayAbsence();
+    isInit = true;
+    // The absence is paid: from now on the record counts from this moment, so a game killed before
+    // its next save never pays the same time twice.
+    WriteExitRecord();
+    if (Prefs* prefs = GetServices().prefs) {
+        prefs->Save();
+    }
+}
+
+void OnLineMgr::PayAbsence() {
+    Prefs* prefs = GetServices().prefs;
+    if (!prefs || !prefs->HasKey(GameTimeKey)) {
+        return;
+    }
+    GoldExpInfo record;
+    std::string error;
+    if (!GoldExpInfo::FromJson(prefs->GetString(GameTimeKey), record, error)) {
+        Log::Error("离线记录无法读取(" + GameTimeKey + "): " + error);
+        return;
+    }
+    offlineTime = DateTimeToBigInteger(currentGameTime.utc - record.ExitGameTime.utc);
+    if (offlineTime <= 0) {
+        return;
+    }
+    BigInt minutes = offlineTime / 60;
+    BigInt gold = minutes * record.avgGold;
+    BigInt exp = minutes * record.avgExp;
+    Player::playerGold += gold;
+    Player::playerExp += exp;
+    std::string message = Format("离线时间：{0}分钟，收益: 获得 {1} 金币和 {2} 经验", minutes, gold, exp);
+    if (BattleSystem* battle = BattleSystem::instance) {
+        battle->AddBattleLogWithSmartColors(message, LogType::GoldGain);
+    } else {
+        Log::Info(message);
+    }
+}
+
+BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
+    return BigInt(std::chrono::duration<double>(span).count());
+}
+
+void OnLineMgr::UpdateMinuteGoldExpTxt() {
+    if (m_MinuteTxt) {
+        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() +
+                             " 经验：" + Sum(minuteAllExpValue).ToString());
+    }
+}
+
+void OnLineMgr::Update() {
+    if (!isInit) {
+        return;
+    }
+    float dt = DeltaTime();
+    if (tempTime < 1) {
+        tempTime += dt;
+        if (tempTime >= 1) {
+            Sample();
+        }
+    }
+    if (currentTime < 60) {
+        currentTime += dt;
+        if (currentTime >= 60) {
+            DropOldest(minuteAllGoldValue);
+            DropOldest(minuteAllExpValue);
+            currentTime = 0;
+        }
+    }
+}
+
+// One second's earnings: what the battle paid since the last sample, when it paid anything.
+void OnLineMgr::Sample() {
+    if (BattleSystem* battle = BattleSystem::instance) {
+        if (battle->MonsterTotalGold != tempTotalGold) {
+            minuteAllGoldValue.push_back(battle->MonsterTotalGold - tempTotalGold);
+        }
+        if (battle->MonsterTotalExp != tempTotalExp) {
+            minuteAllExpValue.push_back(battle->MonsterTotalExp - tempTotalExp);
+        }
+        UpdateMinuteGoldExpTxt();
+        tempTotalGold = battle->MonsterTotalGold;
+        tempTotalExp = battle->MonsterTotalExp;
+    }
+    if (minuteAllGoldValue.size() >= WINDOW_SIZE) {
+        DropOldest(minuteAllGoldValue);
+        DropOldest(minuteAllExpValue);
+    }
+    tempTime = 0;
+}
+
+void OnLineMgr::DropOldest(std::vector<BigInt>& window) {
+    if (!window.empty()) {
+        window.erase(window.begin());
+    }
+}
+
+void OnLineMgr::WriteExitRecord() {
+    Prefs* prefs = GetServices().prefs;
+    if (!prefs) {
+        return;
+    }
+    // A fresh record each time: the sums are the window's now, not added to an earlier write.
+    goldExpInfo = GoldExpInfo();
+    goldExpInfo.ExitGameTime = Clock::LocalNow();
+    goldExpInfo.avgGold = Sum(minuteAllGoldValue);
+    goldExpInfo.avgExp = Sum(minuteAllExpValue);
+    prefs->SetString(GameTimeKey, goldExpInfo.ToJson());
+}
+
+void OnLineMgr::OnApplicationQuit() {
+    WriteExitRecord();
+    if (Prefs* prefs = GetServices().prefs) {
+        prefs->Save();
+    }
+}
+
+void OnLineMgr::Reset() {
+    minuteAllGoldValue.clear();
+    minuteAllExpValue.clear();
+    tempTime = 0;
+    currentTime = 0;
+    tempTotalGold = 0;
+    tempTotalExp = 0;
+    GameTimeKey = KEY_PREFIX;
+    offlineTime = 0;
+    goldExpInfo = GoldExpInfo();
+    isInit = false;
+}
+
+std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {
+    static const RecordField<OnLineMgr> fields[] = {
+        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"),
+        FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
+        FieldOf<&OnLineMgr::tempTime>("tempTime"),
+        FieldOf<&OnLineMgr::currentTime>("currentTime"),
+        FieldOf<&OnLineMgr::isInit>("isInit"),
+    };
+    return fields;
+}
+
+std::string OnLineMgr::WindowText(const std::vector<BigInt>& window) {
+    std::string text;
+    for (const BigInt& entry : window) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += entry.ToString();
+    }
+    return text;
+}

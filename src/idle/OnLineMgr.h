@@ -1,0 +1,63 @@
+// The idle earnings: samples what the battle pays each second into a one-minute window, shows
+// it per minute, keeps it in the exit record, and pays every whole minute of absence at sign-in.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/BigInt.h"
+#include "core/Clock.h"
+#include "core/Component.h"
+#include "core/RecordFields.h"
+#include "idle/GoldExpInfo.h"
+
+class Text;
+
+class OnLineMgr : public Component {
+public:
+    static constexpr const char* KEY_PREFIX = "Time";
+    static constexpr size_t WINDOW_SIZE = 60;
+
+    OnLineMgr();
+
+    // Start-up after the save was loaded: the account's exit record pays for the time away once.
+    void Init(const std::string& unionId);
+    // "每分钟金币：" + the gold window's sum + " 经验：" + the experience window's sum.
+    void UpdateMinuteGoldExpTxt();
+    // A time span's whole seconds, truncated.
+    static BigInt DateTimeToBigInteger(TimePoint::duration span);
+
+    // Puts the exit record (now, and the window's sums) into the store; the caller commits it, with
+    // the save when autosaving, on its own when quitting.
+    void WriteExitRecord();
+    // Back to how a run starts, before any sign-in: signing out, so the next account pays and
+    // samples only its own.
+    void Reset();
+
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    // The members the script runner reads.
+    static std::span<const RecordField<OnLineMgr>> Fields();
+    // A window's entries, oldest first, joined by ","; empty when none.
+    static std::string WindowText(const std::vector<BigInt>& window);
+
+    std::vector<BigInt> minuteAllGoldValue;
+    std::vector<BigInt> minuteAllExpValue;
+    float tempTime = 0;
+    float currentTime = 0;
+    BigInt tempTotalGold = 0;
+    BigInt tempTotalExp = 0;
+    std::string GameTimeKey = KEY_PREFIX;
+    Text* m_MinuteTxt = nullptr;
+    LocalTime currentGameTime;
+    BigInt offlineTime = 0;
+    GoldExpInfo goldExpInfo;
+    bool isInit = false;
+
+private:
+    void Sample();
+    void PayAbsence();
+    static void DropOldest(std::vector<BigInt>& window);
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleSystem.h"
+#include "core/Scene.h"
+#include "core/StaticFields.h"
+#include "core/Text.h"
+#include "idle/OnLineMgr.h"
+#include "player/Player.h"
+#include "scene/GameScene.h"
+#include "support/TestServices.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// The started game scene with the earnings component beside it, on a set clock.
+class IdleEarnings : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameState();
+        services.clock.Set(system_clock::from_time_t(1'800'000'000));
+        scene.AddScene(GAME_SCENE, BuildGameScene);
+        scene.LoadSceneNow(GAME_SCENE);
+        SceneObject& holder = scene.CreateObject("AutoSave");
+        earnings = &holder.AddComponent<OnLineMgr>();
+        earnings->m_MinuteTxt = &scene.CreateObject("m_MinuteTxt", &holder).AddComponent<Text>();
+        scene.Tick(Scene::FRAME_SECONDS);
+        battle = BattleSystem::instance;
+        // A monster that neither side can kill during these tests.
+        battle->currentMonster->maxHealth = battle->currentMonster->currentHealth = BigInt::Pow(10, 30);
+        battle->currentMonster->attack = 0;
+    }
+
+    void StoreRecord(seconds ago, int gold, int exp) {
+        GoldExpInfo record;
+        record.ExitGameTime = {services.clock.UtcNow() - ago, 8 * 3600};
+        record.avgGold = gold;
+        record.avgExp = exp;
+        services.prefs.values["Time" + UNION] = record.ToJson();
+    }
+    // Quarter-second frames add up to whole seconds exactly.
+    void Seconds(int count) {
+        for (int i = 0; i < count * 4; ++i) {
+            scene.Tick(0.25f);
+        }
+    }
+    void Earn(int gold, int exp) {
+        battle->MonsterTotalGold += gold;
+        battle->MonsterTotalExp += exp;
+    }
+
+    const std::string UNION = "3f1c2a9e-0000-4000-8000-000000000001";
+    TestServices services;
+    Scene scene{services.record};
+    OnLineMgr* earnings = nullptr;
+    BattleSystem* battle = nullptr;
+};
+
+TEST_F(IdleEarnings, EveryWholeMinuteAwayPaysThePerMinuteRate) {
+    struct Case {
+        seconds away;
+        const char* paid;  // the battle-log line, or nothing
+        int gold, exp;
+    };
+    for (auto [away, paid, gold, exp] : {
+             Case{minutes(10) + seconds(59), "离线时间：10分钟，收益: 获得 500 金币和 200 经验", 500, 200},
+             Case{seconds(59), "离线时间：0分钟，收益: 获得 0 金币和 0 经验", 0, 0},
+             Case{-minutes(5), nullptr, 0, 0},
+         }) {
+        ResetGameState();
+        earnings->Reset();
+        StoreRecord(away, 50, 20);
+        size_t lines = battle->BattleLogs().size();
+        earnings->Init(UNION);
+        EXPECT_EQ(Player::playerGold, gold);
+        EXPECT_EQ(Player::playerExp, exp) << "no level-up happens here";
+        EXPECT_EQ(Player::playerLevel, 1);
+        if (paid) {
+            EXPECT_EQ(battle->BattleLogs().front(), "<color=gold>" + std::string(paid) + "</color>");
+        } else {
+            EXPECT_EQ(battle->BattleLogs().size(), lines) << "a record from the future pays nothing";
+        }
+        EXPECT_EQ(earnings->GameTimeKey, "Time" + UNION);
+    }
+}
+
+TEST_F(IdleEarnings, AnAbsenceIsPaidOnceEvenIfTheGameNeverQuits) {
+    StoreRecord(minutes(30), 10, 0);
+    earnings->Init(UNION);
+    EXPECT_EQ(Player::playerGold, 300);
+    // The game is killed at once and started again: the time away was already paid.
+    earnings->Reset();
+    earnings->Init(UNION);
+    EXPECT_EQ(Player::playerGold, 300);
+}
+
+TEST_F(IdleEarnings, NoRecordOrAnUnreadableOnePaysNothing) {
+    earnings->Init(UNION);
+    EXPECT_EQ(Player::playerGold, 0);
+    earnings->Reset();
+    services.prefs.values["Time" + UNION] = "{\"avgGold\":";
+    earnings->Init(UNION);
+    EXPECT_EQ(Player::playerGold, 0);
+    EXPECT_EQ(earnings->offlineTime, 0);
+}
+
+TEST_F(IdleEarnings, EachSecondWithEarningsIsOneEntryOfTheWindow) {
+    earnings->Init(UNION);
+    Earn(100, 1000);
+    Seconds(1);
+    Earn(100, 1000);
+    Seconds(1);
+    Seconds(1);  // nothing earned: no entry
+    Earn(60, 600);
+    Earn(60, 600);  // two kills in the same second
+    Seconds(1);
+    EXPECT_EQ(OnLineMgr::WindowText(earnings->minuteAllGoldValue), "100,100,120");
+    EXPECT_EQ(OnLineMgr::WindowText(earnings->minuteAllExpValue), "1000,1000,1200");
+    EXPECT_EQ(earnings->m_MinuteTxt->GetText(), "每分钟金币：320 经验：3200");
+}
+
+TEST_F(IdleEarnings, TheWindowHoldsSixtyEntriesAndLosesItsOldestEveryMinute) {
+    earnings->Init(UNION);
+    for (int i = 1; i <= 60; ++i) {
+        Earn(i, 0);
+        Seconds(1);
+    }
+    // The sixtieth entry made the window full, which took the first; the minute's trim took the second.
+    ASSERT_EQ(earnings->minuteAllGoldValue.size(), 58u);
+    EXPECT_EQ(earnings->minuteAllGoldValue.front(), 3);
+    EXPECT_EQ(earnings->minuteAllGoldValue.back(), 60);
+    for (int i = 61; i <= 70; ++i) {
+        Earn(i, 0);
+        Seconds(1);
+    }
+    EXPECT_EQ(earnings->minuteAllGoldValue.size(), OnLineMgr::WINDOW_SIZE - 1) << "never a full window";
+    EXPECT_EQ(earnings->minuteAllGoldValue.back(), 70);
+}
+
+TEST_F(IdleEarnings, QuittingKeepsTheWindowsSumsAndTheTimeInTheStore) {
+    earnings->Init(UNION);
+    Earn(40, 400);
+    Seconds(1);
+    Earn(2, 20);
+    Seconds(1);
+    int savesBefore = services.prefs.saves;
+    scene.Quit();
+    GoldExpInfo record;
+    std::string error;
+    ASSERT_TRUE(GoldExpInfo::FromJson(services.prefs.values.at("Time" + UNION), record, error)) << error;
+    EXPECT_EQ(record.avgGold, 42);
+    EXPECT_EQ(record.avgExp, 420);
+    EXPECT_EQ(record.ExitGameTime.utc, services.clock.UtcNow());
+    EXPECT_GT(services.prefs.saves, savesBefore);
+}
+
+TEST_F(IdleEarnings, BeforeSignInNothingIsSampledAndAQuitKeepsTheRecordUnderTime) {
+    Earn(100, 100);
+    Seconds(2);
+    EXPECT_TRUE(earnings->minuteAllGoldValue.empty());
+    scene.Quit();
+    EXPECT_TRUE(services.prefs.values.contains("Time"));
+}
+
+}  // namespace
