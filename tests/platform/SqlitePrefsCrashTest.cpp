@@ -61,7 +61,8 @@ TEST(SqlitePrefsCrashTest, AGameKilledWhileSavingLeavesItsLastCommittedSaveWhole
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
-    long committed = 0;
+    long committed = 0;  // the newest number a child reported
+    long found = 0;      // the number found after the last kill
     for (int round = 0; round < 50; ++round) {
         int pipe[2];
         ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
@@ -86,8 +87,10 @@ TEST(SqlitePrefsCrashTest, AGameKilledWhileSavingLeavesItsLastCommittedSaveWhole
         std::string document = store->GetString("GameData");
         long n = NumberOf(document);
         ASSERT_EQ(document, n ? MakeDocument(n) : "") << "round " << round << ": a torn save";
-        EXPECT_GE(n, committed) << "round " << round << ": a reported commit was lost";
-        EXPECT_LE(n, committed + 1) << "round " << round;
+        EXPECT_GE(n, std::max(committed, found)) << "round " << round << ": a commit was lost";
+        // At most the one commit the child made but had no time to report.
+        EXPECT_LE(n, std::max(committed, found) + 1) << "round " << round;
+        found = n;
         EXPECT_EQ(store->GetString("TimeA"), n ? std::to_string(n) : "") << "one Save commits both keys";
     }
     EXPECT_GT(committed, 50) << "the children should have got to save";
