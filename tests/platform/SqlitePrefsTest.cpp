@@ -80,6 +80,11 @@ struct OddText {
     std::string text;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OddText& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SqlitePrefsTextTest : public SqlitePrefsTest, public ::testing::WithParamInterface<OddText> {};
 
 // Keys and values go to the store as they are: nothing in them can change what the store does.
@@ -113,6 +118,11 @@ struct OpenFailure {
     std::function<std::string(const TempFolder& folder)> place;  // makes the case, gives the path to open
     const char* reason;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OpenFailure& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SqlitePrefsOpenTest : public ::testing::TestWithParam<OpenFailure> {};
 
