@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -23,17 +24,31 @@ std::string OpenFailure(sqlite3* db) {
     return reason;
 }
 
+std::filesystem::path FolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 // SQLite names a file it could not create by the last thing it tried, opening it for reading
 // ("No such file"); when the folder is the cause, that is what the player can act on.
 std::string CreateFailure(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    folder = folder.empty() ? "." : folder;
+    std::filesystem::path folder = FolderOf(path);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) || !std::filesystem::is_directory(folder, ec) ||
         ::access(folder.c_str(), W_OK) == 0) {
         return "";
     }
     return fmt::format("cannot create it ({})", std::strerror(errno));
+}
+
+// A new store's name in its folder must reach the disk too, or a power cut could lose the file
+// with every save committed into it.
+void SyncFolderOf(const std::string& path) {
+    int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 // The write-ahead log keeps the last commit whole whatever a crash interrupts; some network
@@ -55,23 +70,25 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error) {
+    std::error_code ec;
+    bool created = !std::filesystem::exists(path, ec);
     sqlite3* connection = nullptr;
     int opened =
         sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Owned from here on, so every way out closes the connection.
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(connection));
     std::string reason;
-    if (opened != SQLITE_OK) {
-        std::string folderProblem = CreateFailure(path);
-        reason = folderProblem.empty() ? OpenFailure(connection) : folderProblem;
-    } else if (!prefs->Prepare(reason)) {
-        if (reason.empty()) {
-            reason = OpenFailure(connection);
+    if (opened == SQLITE_OK && prefs->Prepare(reason)) {
+        if (created) {
+            SyncFolderOf(path);
         }
-    } else {
         return prefs;
     }
-    error = "cannot open the preference store " + path + ": " + reason;
+    if (opened != SQLITE_OK) {
+        reason = CreateFailure(path);
+    }
+    error = "cannot open the preference store " + path + ": " +
+            (reason.empty() ? OpenFailure(connection) : reason);
     return nullptr;
 }
 
