@@ -53,23 +53,18 @@ bool IsPort(std::string_view text) {
 
 // The host of "host", "host:port", "[v6]" or "[v6]:port", lower-cased; nothing when malformed.
 std::optional<std::string> HostOf(std::string_view authority) {
-    std::string_view host = authority, port;
     bool bracketed = authority.starts_with('[');
-    size_t hostEnd = bracketed ? authority.find(']') : authority.find(':');
-    if (bracketed && hostEnd == std::string_view::npos) {
+    size_t hostEnd = bracketed ? authority.find(']') : std::min(authority.find(':'), authority.size());
+    if (hostEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    if (hostEnd != std::string_view::npos) {
-        host = authority.substr(bracketed ? 1 : 0, hostEnd - (bracketed ? 1 : 0));
-        std::string_view after = authority.substr(hostEnd + (bracketed ? 1 : 0));
-        if (!after.empty() && (!after.starts_with(':') || !IsPort(port = after.substr(1)))) {
-            return std::nullopt;
-        }
-    }
+    std::string_view host = bracketed ? authority.substr(1, hostEnd - 1) : authority.substr(0, hostEnd);
+    std::string_view rest = authority.substr(bracketed ? hostEnd + 1 : hostEnd);
+    bool goodPort = rest.empty() || (rest.starts_with(':') && IsPort(rest.substr(1)));
     auto allowed = [bracketed](char c) {
         return IsLetterOrDigit(c) || c == '.' || (bracketed ? c == ':' : c == '-');
     };
-    if (host.empty() || !std::all_of(host.begin(), host.end(), allowed)) {
+    if (!goodPort || host.empty() || !std::all_of(host.begin(), host.end(), allowed)) {
         return std::nullopt;
     }
     return Lower(host);

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         Url("BadPort", "https://gift.example.com:99999" + GIFT_PATH, NOT_FULL),
         Url("SpaceInHost", "https://gift example.com" + GIFT_PATH, NOT_FULL),
         Url("OpenBracket", "http://[::1" + GIFT_PATH, NOT_FULL),
+        Url("EmptyPort", "https://gift.example.com:" + GIFT_PATH, NOT_FULL),
+        Url("TextAfterBracket", "http://[::1]x" + GIFT_PATH, NOT_FULL),
         ValueCase{"UrlNumber", "[gift_codes]\nurl = 443\n", "2: [gift_codes] url " + NOT_FULL},
         ValueCase{"PlatformNotATable", "platform = \"x\"\n", "1: [platform] must be a table"},
         ValueCase{"GiftCodesNotATable", "\n\ngift_codes = [1]\n", "3: [gift_codes] must be a table"}),
