@@ -133,7 +133,7 @@ std::shared_ptr<AccountTask> LocalAccounts::GetCurrentAccount() {
         Book book = ReadBook();
         auto current = std::find_if(book.accounts.begin(), book.accounts.end(),
                                     [&](const Entry& entry) { return entry.unionId == book.current; });
-        if (!book.current.empty() && current != book.accounts.end()) {
+        if (current != book.accounts.end()) {
             task->account = ToAccount(*current);
         }
     }
