@@ -1,0 +1,23 @@
+// The game's settings from config.toml: the client identifier and token the account service
+// is set up with, and the gift-code service's address. The token is a secret and never shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Settings {
+    static constexpr const char* DEFAULT_CLIENT_ID = "idlerpgdevclient01";
+    static constexpr const char* TOKEN_VARIABLE = "IDLE_RPG_CLIENT_TOKEN";
+    static constexpr const char* GIFT_CODE_PATH = "/api/v1.0/cdk/game/submit-simple";
+
+    // Reads the file given (empty: DefaultPath(), where a missing file means all defaults), then the
+    // token's environment variable, which wins. False with one line naming the file, line and key.
+    static bool Load(const std::string& explicitPath, Settings& out, std::string& error);
+    // $XDG_CONFIG_HOME/idle-rpg/config.toml, else ~/.config/idle-rpg/config.toml; empty without a home.
+    static std::string DefaultPath();
+
+    std::string clientId = DEFAULT_CLIENT_ID;
+    std::string clientToken;            // empty: none configured
+    std::string giftCodeUrl;            // empty: no gift-code service
+    std::vector<std::string> warnings;  // keys the game does not know, each with its line
+};

@@ -1,0 +1,190 @@
+#include "platform/SqlitePrefs.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/Log.h"
+
+namespace {
+// Only an outside tool looking into the file can hold the store's lock; a frame must not hang on
+// it for long, and a Save that gives up is tried again by the next autosave.
+constexpr int BUSY_TIMEOUT_MS = 250;
+
+std::string OpenFailure(sqlite3* db) {
+    std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+    if (int code = db ? sqlite3_system_errno(db) : 0) {
+        reason += fmt::format(" ({})", std::strerror(code));
+    }
+    return reason;
+}
+
+std::filesystem::path FolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+// SQLite names a file it could not create by the last thing it tried, opening it for reading
+// ("No such file"); when the folder is the cause, that is what the player can act on.
+std::string CreateFailure(const std::string& path) {
+    std::filesystem::path folder = FolderOf(path);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || !std::filesystem::is_directory(folder, ec) ||
+        ::access(folder.c_str(), W_OK) == 0) {
+        return "";
+    }
+    return fmt::format("cannot create it ({})", std::strerror(errno));
+}
+
+// A new store's name in its folder must reach the disk too, or a power cut could lose the file
+// with every save committed into it.
+void SyncFolderOf(const std::string& path) {
+    int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// The write-ahead log keeps the last commit whole whatever a crash interrupts; some network
+// folders can't hold one, and then the store must not start.
+bool UseWriteAheadLog(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    bool wal = sqlite3_step(statement) == SQLITE_ROW &&
+               std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal") == 0;
+    sqlite3_finalize(statement);
+    return wal;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+}  // namespace
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error) {
+    std::error_code ec;
+    bool created = !std::filesystem::exists(path, ec);
+    sqlite3* connection = nullptr;
+    int opened =
+        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Owned from here on, so every way out closes the connection.
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(connection));
+    std::string reason;
+    if (opened == SQLITE_OK && prefs->Prepare(reason)) {
+        if (created) {
+            SyncFolderOf(path);
+        }
+        return prefs;
+    }
+    if (opened != SQLITE_OK) {
+        reason = CreateFailure(path);
+    }
+    error = "cannot open the preference store " + path + ": " +
+            (reason.empty() ? OpenFailure(connection) : reason);
+    return nullptr;
+}
+
+SqlitePrefs::~SqlitePrefs() {
+    sqlite3_finalize(selectValue);
+    sqlite3_finalize(upsertValue);
+    sqlite3_close_v2(db);
+}
+
+bool SqlitePrefs::Prepare(std::string& error) {
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "the file or its folder is read-only";
+        return false;
+    }
+    if (!UseWriteAheadLog(db)) {
+        if (sqlite3_errcode(db) == SQLITE_OK) {
+            error = "the folder cannot hold a write-ahead log";
+        }
+        return false;
+    }
+    // FULL syncs the log at every commit: a power cut right after Save keeps what it saved.
+    return Execute("PRAGMA synchronous=FULL") &&
+           Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
+           sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                              &selectValue, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db,
+                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                              -1, SQLITE_PREPARE_PERSISTENT, &upsertValue, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefs::HasKey(const std::string& key) const {
+    return pending.contains(key) || ReadCommitted(key).has_value();
+}
+
+std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
+    if (auto waiting = pending.find(key); waiting != pending.end()) {
+        return waiting->second;
+    }
+    return ReadCommitted(key).value_or(fallback);
+}
+
+void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
+    pending[key] = value;
+}
+
+bool SqlitePrefs::Save() {
+    if (pending.empty()) {
+        return true;
+    }
+    if (CommitPending()) {
+        pending.clear();
+        return true;
+    }
+    std::string reason = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) {
+        Execute("ROLLBACK");
+    }
+    Log::Error(fmt::format("存档未能写入磁盘（{}），更改留在内存中，下次保存时再试", reason));
+    return false;
+}
+
+std::optional<std::string> SqlitePrefs::ReadCommitted(const std::string& key) const {
+    BindText(selectValue, 1, key);
+    std::optional<std::string> value;
+    int step = sqlite3_step(selectValue);
+    if (step == SQLITE_ROW) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(selectValue, 0));
+        value.emplace(text ? text : "", sqlite3_column_bytes(selectValue, 0));
+    } else if (step != SQLITE_DONE) {
+        Log::Error(fmt::format("读取存档失败（{}）", sqlite3_errmsg(db)));
+    }
+    sqlite3_reset(selectValue);
+    sqlite3_clear_bindings(selectValue);
+    return value;
+}
+
+bool SqlitePrefs::CommitPending() {
+    // IMMEDIATE takes the write lock up front, so a busy store fails here before anything is written.
+    if (!Execute("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    for (const auto& [key, value] : pending) {
+        BindText(upsertValue, 1, key);
+        BindText(upsertValue, 2, value);
+        int step = sqlite3_step(upsertValue);
+        sqlite3_reset(upsertValue);
+        sqlite3_clear_bindings(upsertValue);
+        if (step != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return Execute("COMMIT");
+}
+
+bool SqlitePrefs::Execute(const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}

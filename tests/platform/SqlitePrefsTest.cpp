@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "LogLines.h"
+#include "TempFolder.h"
+#include "platform/SqlitePrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<SqlitePrefs> OpenStore(const std::string& path) {
+    std::string error;
+    auto store = SqlitePrefs::Open(path, error);
+    EXPECT_TRUE(store) << error;
+    EXPECT_TRUE(store || !error.empty());
+    return store;
+}
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqlitePrefs> Reopen() {
+        store.reset();
+        return OpenStore(path);
+    }
+
+    TempFolder folder;
+    std::string path = folder / "prefs.sqlite3";
+    std::unique_ptr<SqlitePrefs> store = OpenStore(path);
+};
+
+TEST_F(SqlitePrefsTest, SavedWritesAreThereAfterReopening) {
+    store->SetString("GameData", "{\"playerLevel\":1}");
+    store->SetString("Time0f8fad5b", "{\"gold\":5}");
+    ASSERT_TRUE(store->Save());
+    store->SetString("GameData", "{\"playerLevel\":2}");
+    ASSERT_TRUE(store->Save());
+
+    store = Reopen();
+    EXPECT_EQ(store->GetString("GameData"), "{\"playerLevel\":2}") << "the newest save wins";
+    EXPECT_EQ(store->GetString("Time0f8fad5b"), "{\"gold\":5}");
+    EXPECT_TRUE(store->HasKey("GameData"));
+    EXPECT_FALSE(store->HasKey("nothing here"));
+    EXPECT_EQ(store->GetString("nothing here", "fallback"), "fallback");
+}
+
+TEST_F(SqlitePrefsTest, UnsavedWritesAreReadBackButGoneAfterReopening) {
+    store->SetString("kept", "saved");
+    ASSERT_TRUE(store->Save());
+    store->SetString("kept", "changed later");
+    store->SetString("new", "never saved");
+    EXPECT_EQ(store->GetString("kept"), "changed later") << "reads see writes at once";
+    EXPECT_TRUE(store->HasKey("new"));
+
+    store = Reopen();
+    EXPECT_EQ(store->GetString("kept"), "saved");
+    EXPECT_FALSE(store->HasKey("new"));
+}
+
+TEST_F(SqlitePrefsTest, SavingWithNothingNewSucceeds) {
+    EXPECT_TRUE(store->Save());
+    store->SetString("a", "1");
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(Reopen()->GetString("a"), "1");
+}
+
+struct OddText {
+    const char* name;
+    std::string text;
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OddText& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SqlitePrefsTextTest : public SqlitePrefsTest, public ::testing::WithParamInterface<OddText> {};
+
+// Keys and values go to the store as they are: nothing in them can change what the store does.
+TEST_P(SqlitePrefsTextTest, ComesBackByteForByteAsKeyAndAsValue) {
+    const std::string& text = GetParam().text;
+    store->SetString("neighbour", "untouched");
+    ASSERT_TRUE(store->Save());
+    store->SetString(text, text);
+    store->SetString("value of " + text, text);
+    ASSERT_TRUE(store->Save());
+
+    store = Reopen();
+    EXPECT_TRUE(store->HasKey(text));
+    EXPECT_EQ(store->GetString(text), text);
+    EXPECT_EQ(store->GetString("value of " + text), text);
+    EXPECT_EQ(store->GetString("neighbour"), "untouched");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SqlitePrefsTextTest,
+    ::testing::Values(
+        OddText{"Empty", ""}, OddText{"SqlQuote", "x'); DROP TABLE prefs; --"},
+        OddText{"DoubleQuotes", "{\"name\":\"\\\"quoted\\\"\"}"}, OddText{"LikePattern", "GameData%_*?"},
+        OddText{"Chinese", "玩家存档：金币 1.23e4，欢迎回来！"}, OddText{"Emoji", "⚔️🛡️👑"},
+        OddText{"ControlBytes", "\x01\x02\t\r\n\x1b[31m\x7f"}, OddText{"NotUtf8", "\xff\xfe\x80\xc0\xaf"},
+        OddText{"Backslashes", "C:\\saves\\%s%n\\0"}, OddText{"Megabyte", std::string(1 << 20, 'g') + "end"}),
+    [](const ::testing::TestParamInfo<OddText>& info) { return std::string(info.param.name); });
+
+struct OpenFailure {
+    const char* name;
+    std::function<std::string(const TempFolder& folder)> place;  // makes the case, gives the path to open
+    const char* reason;
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OpenFailure& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SqlitePrefsOpenTest : public ::testing::TestWithParam<OpenFailure> {};
+
+TEST_P(SqlitePrefsOpenTest, FailsWithTheReasonAndThePath) {
+    TempFolder folder;
+    std::string path = GetParam().place(folder);
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::Open(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SqlitePrefsOpenTest,
+    ::testing::Values(OpenFailure{"MissingFolder",
+                                  [](const TempFolder& folder) { return folder / "missing/prefs.sqlite3"; },
+                                  "unable to open database file (No such file or directory)"},
+                      OpenFailure{"AFolder",
+                                  [](const TempFolder& folder) {
+                                      fs::create_directory(folder / "prefs.sqlite3");
+                                      return folder / "prefs.sqlite3";
+                                  },
+                                  "unable to open database file"},
+                      OpenFailure{"NotAStore",
+                                  [](const TempFolder& folder) {
+                                      std::ofstream(folder / "prefs.sqlite3")
+                                          << "these are not the saves you seek\n";
+                                      return folder / "prefs.sqlite3";
+                                  },
+                                  "file is not a database"}),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+// Holds the store's write lock from a second connection, as a tool looking into the file might.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::string& path) {
+        sqlite3_open(path.c_str(), &db);
+        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLockHolder() { sqlite3_close(db); }
+    void Release() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    bool locked = false;
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// What a failing Save must do: report once, keep everything, and commit it all once it can.
+void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>& makeRoom) {
+    LogLines log;
+    std::string big(256 * 1024, 'x');
+    store.SetString("GameData", big);
+    store.SetString("TimeA", "{\"gold\":1}");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one error line per failing Save";
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(store.GetString("GameData"), big) << "the game keeps playing on what it wrote";
+    EXPECT_EQ(store.GetString("kept"), "committed earlier");
+
+    makeRoom();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(SqlitePrefsTest, ASaveBlockedByAnotherProgramCommitsLater) {
+    store->SetString("kept", "committed earlier");
+    ASSERT_TRUE(store->Save());
+    WriteLockHolder other(path);
+    ASSERT_TRUE(other.locked);
+    ExpectFailedSavesKeepWrites(*store, [&] { other.Release(); });
+
+    store = Reopen();
+    EXPECT_EQ(store->GetString("GameData").size(), 256u * 1024);
+    EXPECT_EQ(store->GetString("TimeA"), "{\"gold\":1}");
+    EXPECT_EQ(store->GetString("kept"), "committed earlier");
+}
+
+// A tmpfs of its own, mounted in a mount namespace private to this test process so that nothing
+// else on the machine sees it. Needs the right to mount (root); Mounted() says whether it worked.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, const std::string& options) : path(at) {
+        static const bool privateMounts =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        fs::create_directories(path);
+        mounted = privateMounts && ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            ::umount2(path.c_str(), MNT_DETACH);
+        }
+    }
+    bool Mounted() const { return mounted; }
+    bool MakeReadOnly() {
+        return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+    // Writes a file until the disk has no room left.
+    void Fill(const fs::path& file) {
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string block(4096, 'f');
+        for (size_t size = block.size(); size > 0; size /= 2) {
+            while (::write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        }
+        ::close(fd);
+    }
+
+private:
+    fs::path path;
+    bool mounted = false;
+};
+
+TEST(SqlitePrefsDiskTest, ASaveOnAFullDiskCommitsOnceThereIsRoomAgain) {
+    TempFolder folder;
+    SmallDisk disk(folder.Path() / "disk", "size=1m");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "needs the right to mount a small disk (root)";
+    }
+    std::string path = (folder.Path() / "disk" / "prefs.sqlite3").string();
+    auto store = OpenStore(path);
+    store->SetString("kept", "committed earlier");
+    ASSERT_TRUE(store->Save());
+    fs::path filler = folder.Path() / "disk" / "filler";
+    disk.Fill(filler);
+    ExpectFailedSavesKeepWrites(*store, [&] { fs::remove(filler); });
+
+    store.reset();
+    store = OpenStore(path);
+    EXPECT_EQ(store->GetString("GameData").size(), 256u * 1024);
+    EXPECT_EQ(store->GetString("kept"), "committed earlier");
+}
+
+// A folder the game may not write to: a read-only disk where one can be mounted, else (not as root,
+// where permissions stop nothing) a folder without write permission.
+TEST(SqlitePrefsDiskTest, AReadOnlyFolderIsRefusedAtOpening) {
+    TempFolder folder;
+    fs::path place = folder.Path() / "disk";
+    SmallDisk disk(place, "size=1m");
+    std::string existing = (place / "prefs.sqlite3").string();
+    {
+        auto store = OpenStore(existing);
+        store->SetString("kept", "x");
+        ASSERT_TRUE(store->Save());
+    }
+    std::string cannotCreate;
+    if (disk.Mounted()) {
+        ASSERT_TRUE(disk.MakeReadOnly());
+        cannotCreate = "cannot create it (Read-only file system)";
+    } else if (::geteuid() != 0) {
+        fs::permissions(existing, fs::perms::owner_read);
+        fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
+        cannotCreate = "cannot create it (Permission denied)";
+    } else {
+        GTEST_SKIP() << "as root only a read-only disk stops writes, and mounting one failed";
+    }
+    std::string created = (place / "new.sqlite3").string();
+    for (auto [path, reason] : {std::pair{existing, std::string("the file or its folder is read-only")},
+                                std::pair{created, cannotCreate}}) {
+        std::string error;
+        EXPECT_EQ(SqlitePrefs::Open(path, error), nullptr) << path;
+        EXPECT_EQ(error, "cannot open the preference store " + path + ": " + reason);
+    }
+    EXPECT_FALSE(fs::exists(created));
+    std::error_code ec;
+    fs::permissions(place, fs::perms::owner_all, ec);  // so the folder can be removed
+}
+
+}  // namespace
