@@ -8,6 +8,9 @@
 #include "core/Clock.h"
 #include "platform/LocalAccounts.h"
 #include "platform/SqlitePrefs.h"
+#include "core/Services.h"
+#include "support/FixedClock.h"
+#include "support/MemoryPrefs.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -278,10 +281,9 @@ void PrintTo(const DamageCase& c, std::ostream* out) {
 
 class LocalAccountsDamageTest : public LocalAccountsTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
-    void SetUp() override { Clock::SetSource(&clock); }
-    void TearDown() override { Clock::SetSource(nullptr); }
-
     FixedClock clock{std::chrono::system_clock::from_time_t(1700000000)};
+    Services services{nullptr, nullptr, nullptr, &clock, nullptr};
+    ServicesScope scope{services};
 };
 
 TEST_P(LocalAccountsDamageTest, IsKeptUnderAKeyOfItsOwnAndTheListStartsOver) {
