@@ -152,10 +152,12 @@ std::string CurlHttp::Transfer::Prepare(std::chrono::milliseconds timeout) {
     CURL* handle = easy.get();
     const std::string& body = request->body;
     // The address curl connects to is the one checked above, and only by its own scheme.
+    // A timeout of 0 would mean none to curl, so the shortest is a millisecond. No
+    // signals: names are looked up on curl's own thread and sockets send without SIGPIPE.
     bool ready =
         Set(handle, CURLOPT_CURLU, url.get()) && Set(handle, CURLOPT_PROTOCOLS_STR, scheme.c_str()) &&
         Set(handle, CURLOPT_SSL_VERIFYPEER, 1L) && Set(handle, CURLOPT_SSL_VERIFYHOST, 2L) &&
-        Set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())) &&
+        Set(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout.count()))) &&
         Set(handle, CURLOPT_NOSIGNAL, 1L) && Set(handle, CURLOPT_ERRORBUFFER, errorBuffer) &&
         Set(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())) &&
         Set(handle, CURLOPT_COPYPOSTFIELDS, body.data()) && Set(handle, CURLOPT_HTTPHEADER, headers.get()) &&

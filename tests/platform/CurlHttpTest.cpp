@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -132,6 +134,27 @@ TEST_F(CurlHttpTest, LoopbackNamesReachTheServer) {
     EXPECT_TRUE(viaAddress->ok) << viaAddress->error;
 }
 
+TEST_F(CurlHttpTest, PlainHttpGoesStraightToThisComputerEvenWithAProxySet) {
+    LoopbackServer proxy;
+    std::atomic<int> proxied = 0;
+    proxy.Routes().Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++proxied;
+        response.set_content("proxy", "text/plain");
+    });
+    proxy.Start();
+    std::string proxyUrl = proxy.Url("");
+    setenv("http_proxy", proxyUrl.c_str(), 1);
+    setenv("ALL_PROXY", proxyUrl.c_str(), 1);
+    CurlHttp http;
+    auto request = http.Post(server.Url("/echo"), "{}", {});
+    bool done = PollUntilDone(http, {request});
+    unsetenv("http_proxy");
+    unsetenv("ALL_PROXY");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(request->responseText, "收到：{}");
+    EXPECT_EQ(proxied, 0);
+}
+
 struct StatusCase {
     const char* name;
     int status;
@@ -221,12 +244,12 @@ TEST_F(CurlHttpTest, ManyRequestsAreInFlightAtOnceAndEachGetsItsOwnAnswer) {
     CurlHttp http;
     std::vector<std::shared_ptr<HttpRequest>> requests;
     for (int i = 0; i < IN_FLIGHT; ++i) {
-        requests.push_back(http.Post(server.Url("/together"), "#" + std::to_string(i), {}));
+        requests.push_back(http.Post(server.Url("/together"), std::to_string(i), {}));
     }
     ASSERT_TRUE(PollUntilDone(http, requests));
     for (int i = 0; i < IN_FLIGHT; ++i) {
         EXPECT_TRUE(requests[i]->ok) << requests[i]->error;
-        EXPECT_EQ(requests[i]->responseText, "#" + std::to_string(i) + " together")
+        EXPECT_EQ(requests[i]->responseText, std::to_string(i) + " together")
             << "the server answers only once it holds every request";
     }
 }
