@@ -13,8 +13,9 @@ struct Rect {
 class Gui {
 public:
     virtual ~Gui() = default;
-    // Draws a button this pass; true when the player pressed it since the last pass.
-    virtual bool Button(const Rect& rect, std::string_view label) = 0;
+    // Draws a button this pass, its caption at fontSize points (0: the skin's size); true when the
+    // player pressed it since the last pass.
+    virtual bool Button(const Rect& rect, std::string_view label, int fontSize = 0) = 0;
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 class AccountSdk;
+struct ClientSettings;
 class ClockSource;
 class Http;
 class Prefs;
@@ -17,6 +18,7 @@ struct Services {
     AccountSdk* accounts = nullptr;  // none: nobody can sign in
     ClockSource* clock = nullptr;    // none: the clock stands at 1970-01-01 UTC
     RandomSource* random = nullptr;  // none: the engine's own seeded generator
+    const ClientSettings* settings = nullptr;  // none: no client identifier, token or gift-code address
 
     // The record the engine's clock and randomness read: the newest one in scope, else None().
     static const Services& Current();

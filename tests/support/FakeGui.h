@@ -12,9 +12,10 @@ public:
     struct Drawn {
         Rect rect;
         std::string label;
+        int fontSize;
     };
 
-    bool Button(const Rect& rect, std::string_view label) override;
+    bool Button(const Rect& rect, std::string_view label, int fontSize = 0) override;
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     void BeginPass() { drawn.clear(); }

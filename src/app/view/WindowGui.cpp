@@ -27,9 +27,14 @@ void WindowGui::RunPass(Scene& scene) {
     });
 }
 
-bool WindowGui::Button(const Rect& rect, std::string_view label) {
+bool WindowGui::Button(const Rect& rect, std::string_view label, int fontSize) {
     DrawnButton& drawn = Find(label);
     drawn.drawn = true;
+    if (fontSize > 0 && drawn.button->font().pointSize() != fontSize) {
+        QFont font = drawn.button->font();
+        font.setPointSize(fontSize);
+        drawn.button->setFont(font);
+    }
     QRect wanted = ToQRect(rect);
     if (drawn.rect != wanted) {
         drawn.rect = wanted;

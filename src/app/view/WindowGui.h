@@ -20,7 +20,7 @@ public:
     // One pass over the scene; a button no component drew in it goes away.
     void RunPass(Scene& scene);
 
-    bool Button(const Rect& rect, std::string_view label) override;
+    bool Button(const Rect& rect, std::string_view label, int fontSize = 0) override;
     int ScreenWidth() const override { return surface.width(); }
     int ScreenHeight() const override { return surface.height(); }
 

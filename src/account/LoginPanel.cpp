@@ -1,0 +1,149 @@
+#include "account/LoginPanel.h"
+
+#include "account/UserInfoMgr.h"
+#include "core/AccountSdk.h"
+#include "core/Button.h"
+#include "core/ClientSettings.h"
+#include "core/Format.h"
+#include "core/Scene.h"
+#include "core/Services.h"
+#include "core/StaticFields.h"
+#include "core/Text.h"
+#include "save/AutoSaveSystem.h"
+
+void LoginPanel::Awake() {
+    StartCoroutine(Opening());
+}
+
+void LoginPanel::OnDestroy() {
+    if (logSubscription) {
+        Log::Unsubscribe(logSubscription);
+        logSubscription = 0;
+    }
+}
+
+Routine LoginPanel::Opening() {
+    logSubscription =
+        Log::Subscribe([this](LogLevel level, std::string_view line) { HandleLog(line, {}, level); });
+    Log::Info("开始");
+    if (AccountSdk* accounts = GetServices().accounts) {
+        AccountSdkOptions options;
+        if (const ClientSettings* settings = GetServices().settings) {
+            options.clientId = settings->clientId;
+            options.clientToken = settings->clientToken;
+        }
+        options.region = 0;
+        options.language = "zh-Hans";
+        options.logging = true;
+        accounts->Init(options);
+    }
+    Log::Info("结束");
+    // Nothing follows the silent sign-in here, so it runs as a routine of its own.
+    StartCoroutine(LoginAsync());
+    co_return;
+}
+
+Routine LoginPanel::LoginAsync() {
+    AccountSdk* accounts = GetServices().accounts;
+    if (!accounts) {
+        Log::Info("获取用户信息失败 没有账号服务");
+        co_return;
+    }
+    std::shared_ptr<AccountTask> task = accounts->GetCurrentAccount();
+    co_await WaitFor(task);
+    if (!task->error.empty()) {
+        Log::Info("获取用户信息失败 " + task->error);
+        co_return;
+    }
+    if (task->account) {
+        UserInfoMgr::Instance().zeltoAccount = task->account;
+        LoginSuccess();
+        co_return;
+    }
+    if (loginBtn) {
+        loginBtn->onClick.RemoveAllListeners();
+        loginBtn->onClick.AddListener([this] { OnClickLoginBtn(); });
+    }
+}
+
+void LoginPanel::OnClickLoginBtn() {
+    StartCoroutine(SignIn());
+}
+
+Routine LoginPanel::SignIn() {
+    AccountSdk* accounts = GetServices().accounts;
+    if (!accounts) {
+        Log::Info(Format("登录失败，出现异常：{0}", "没有账号服务"));
+        co_return;
+    }
+    std::shared_ptr<AccountTask> task = accounts->Login({"public_profile"});
+    co_await WaitFor(task);
+    if (task->cancelled) {
+        Log::Info("用户取消登录");
+        co_return;
+    }
+    if (!task->error.empty() || !task->account) {
+        Log::Info(Format("登录失败，出现异常：{0}", task->error.empty() ? "没有账号" : task->error));
+        co_return;
+    }
+    const Account& account = *task->account;
+    UserInfoMgr::Instance().zeltoAccount = account;
+    Log::Info("登录成功，当前用户 ID：" + account.unionId + " name:" + account.name + " openId:" + account.openId);
+    LoginSuccess();
+}
+
+void LoginPanel::LoginSuccess() {
+    if (game) {
+        game->SetActive(true);
+    }
+    GameObject().SetActive(false);
+    AutoSaveSystem = GetScene().FindObjectOfType<::AutoSaveSystem>();
+    const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
+    if (AutoSaveSystem && account) {
+        AutoSaveSystem->LoadGame(account->unionId);
+    }
+}
+
+void LoginPanel::Logout() {
+    if (::AutoSaveSystem* save = GetScene().FindObjectOfType<::AutoSaveSystem>()) {
+        save->SignOut();
+    } else {
+        ResetGameState();
+    }
+    if (AccountSdk* accounts = GetServices().accounts) {
+        accounts->Logout();
+    }
+    if (game) {
+        game->SetActive(false);
+    }
+    GameObject().SetActive(true);
+    GetScene().LoadScene(FIRST_SCENE);
+}
+
+void LoginPanel::HandleLog(std::string_view condition, std::string_view, LogLevel) {
+    if (!logText) {
+        return;
+    }
+    mirroredLines.emplace_back(condition);
+    if (mirroredLines.size() > MAX_LOG_LINES) {
+        mirroredLines.pop_front();
+    }
+    mirrorChanged = true;
+}
+
+// The text is put together once a frame, and only while the login screen is shown: a busy battle
+// writes hundreds of lines a second that nobody reads behind the game.
+void LoginPanel::Update() {
+    if (mirrorChanged) {
+        ShowMirroredLog();
+    }
+}
+
+void LoginPanel::ShowMirroredLog() {
+    std::string text;
+    for (const std::string& line : mirroredLines) {
+        text += line;
+    }
+    logText->SetText(std::move(text));
+    mirrorChanged = false;
+}

@@ -1,0 +1,6 @@
+#include "account/UserInfoMgr.h"
+
+UserInfoMgr& UserInfoMgr::Instance() {
+    static UserInfoMgr instance;
+    return instance;
+}

@@ -1,0 +1,286 @@
+#include "save/AutoSaveSystem.h"
+
+#include "battle/BattleSystem.h"
+#include "core/Clock.h"
+#include "core/Format.h"
+#include "core/Log.h"
+#include "core/Prefs.h"
+#include "core/Scene.h"
+#include "core/Services.h"
+#include "core/StaticFields.h"
+#include "idle/OnLineMgr.h"
+#include "monster/Monster.h"
+#include "save/GameDataJson.h"
+#include "screens/EquipmentUI.h"
+#include "screens/Sxfp.h"
+
+namespace {
+// The class-wide state a save keeps, matched with the document's members by name.
+const StaticFields* const SAVED_TABLES[] = {&Player::ClassFields(), &Monster::ClassFields(),
+                                             &BattleSystem::ClassFields()};
+
+bool SameKind(const FieldRef& a, const FieldRef& b) {
+    return a.index() == b.index();
+}
+
+const FieldRef* FindSavedField(std::string_view name) {
+    for (const StaticFields* table : SAVED_TABLES) {
+        if (const FieldRef* field = table->Find(name)) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+const SavedMember* FindMember(std::string_view name) {
+    for (const SavedMember& member : GameData::Fields()) {
+        if (member.name == name) {
+            return &member;
+        }
+    }
+    return nullptr;
+}
+
+// The equipment screen's flag of that name, on the live screen.
+std::optional<FieldRef> ScreenFlag(std::string_view name) {
+    EquipmentUI* screen = EquipmentUI::Instance;
+    const RecordField<EquipmentUI>* field = screen ? FindField(EquipmentUI::Fields(), name) : nullptr;
+    return field ? std::optional(field->at(*screen)) : std::nullopt;
+}
+}  // namespace
+
+void AutoSaveSystem::Awake() {
+    for (AutoSaveSystem* other : GetScene().FindObjectsOfType<AutoSaveSystem>()) {
+        if (other != this) {
+            other->TakeOverScene(*this);
+            GetScene().Destroy(GameObject());
+            return;
+        }
+    }
+    GetScene().DontDestroyOnLoad(GameObject());
+    if (!battleSystem) {
+        battleSystem = GetScene().FindObjectOfType<BattleSystem>();
+    }
+    if (!battleSystem) {
+        Log::Warning("无法找到BattleSystem实例!");
+    }
+    onLineMgr = GameObject().GetComponent<OnLineMgr>();
+}
+
+void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
+    battleSystem = copy.battleSystem;
+    OnLineMgr* theirs = copy.GameObject().GetComponent<OnLineMgr>();
+    if (onLineMgr && theirs) {
+        onLineMgr->m_MinuteTxt = theirs->m_MinuteTxt;
+    }
+}
+
+void AutoSaveSystem::Update() {
+    if (!battleSystem) {
+        return;
+    }
+    saveTimer += DeltaTime();
+    if (saveInterval <= saveTimer) {
+        SaveGame();
+        saveTimer = 0;
+    }
+}
+
+void AutoSaveSystem::OnApplicationQuit() {
+    // What was earned since the last autosave is kept too.
+    if (battleSystem) {
+        SaveGame();
+    }
+}
+
+GameData AutoSaveSystem::Collect() const {
+    GameData data;
+    for (const SavedMember& member : GameData::Fields()) {
+        SavedRef target = member.at(data);
+        if (const auto* field = std::get_if<FieldRef>(&target)) {
+            const FieldRef* source = FindSavedField(member.name);
+            std::optional<FieldRef> flag = source ? std::nullopt : ScreenFlag(member.name);
+            if (source && SameKind(*source, *field)) {
+                Restore(*field, ValueOf(*source));
+            } else if (flag && SameKind(*flag, *field)) {
+                Restore(*field, ValueOf(*flag));
+            }
+        }
+    }
+    data.inventory = Player::inventory;
+    data.equippedItems = Player::equippedItems;
+    if (const Monster* monster = battleSystem->currentMonster.get()) {
+        data.monsterLevel = monster->level;
+        data.monsterType = EnumToString(monster->type);
+        data.monsterRank = EnumToString(monster->rank);
+    } else {
+        // Before the battle's first monster (still on the login screen): what it is going to fight.
+        data.monsterLevel = BigInt(static_cast<long long>(battleSystem->selectableMonsterLevel));
+        data.monsterType = EnumToString(battleSystem->selectableMonsterType);
+        data.monsterRank = EnumToString(battleSystem->selectableMonsterRank);
+    }
+    return data;
+}
+
+void AutoSaveSystem::SaveGame() {
+    if (!battleSystem) {
+        Log::Warning("BattleSystem未初始化，无法保存游戏!");
+        return;
+    }
+    Prefs* prefs = GetServices().prefs;
+    if (!prefs) {
+        return;
+    }
+    GameData data = Collect();
+    prefs->SetString(GameDataName, GameDataJson::Write(data));
+    // The exit record goes with every save: a game that is killed pays only the time since then.
+    if (onLineMgr) {
+        onLineMgr->WriteExitRecord();
+    }
+    if (prefs->Save()) {
+        Log::Info("游戏已自动保存");
+    }
+}
+
+void AutoSaveSystem::ManualSaveGame() {
+    SaveGame();
+    Log::Info("游戏已手动保存");
+}
+
+bool AutoSaveSystem::LoadGame(const std::string& unionId) {
+    saveTimer = saveInterval;
+    GameDataName = unionId;
+    Prefs* prefs = GetServices().prefs;
+    if (prefs && prefs->HasKey(GameDataName)) {
+        std::string text = prefs->GetString(GameDataName);
+        GameData data;
+        std::string error;
+        if (!GameDataJson::Read(text, data, error)) {
+            std::string kept = KeepUnreadable(text);
+            Log::Error(Format("存档无法读取({0}): {1}，原存档已另存为 {2}", GameDataName, error, kept));
+            return false;
+        }
+        cachedGameData = std::move(data);
+        LoadPlayerData(*cachedGameData);
+        if (battleSystem) {
+            LoadMonsterData(*cachedGameData);
+            cachedGameData.reset();
+        } else {
+            Log::Info("BattleSystem未初始化，怪物数据将在BattleSystem初始化后加载");
+        }
+        Log::Info("游戏已从存档加载(玩家数据)");
+    } else {
+        if (EquipmentUI* screen = EquipmentUI::Instance) {
+            for (const RecordField<EquipmentUI>& flag : EquipmentUI::Fields()) {
+                Restore(flag.at(*screen), FieldValue(false));
+            }
+        }
+        Log::Info("没有找到存档数据");
+    }
+    if (onLineMgr) {
+        onLineMgr->Init(unionId);
+    }
+    return true;
+}
+
+std::string AutoSaveSystem::KeepUnreadable(const std::string& text) {
+    Prefs* prefs = GetServices().prefs;
+    std::string key = GameDataName + ".unreadable." + std::to_string(Clock::UnixSeconds());
+    for (int n = 2; prefs->HasKey(key); ++n) {
+        key = GameDataName + ".unreadable." + std::to_string(Clock::UnixSeconds()) + "." + std::to_string(n);
+    }
+    prefs->SetString(key, text);
+    prefs->Save();
+    return key;
+}
+
+void AutoSaveSystem::LoadPlayerData(GameData& data) {
+    // The plain values first (progress, stat points, drop factors, attack speed), so that the
+    // stats the re-equipping works out already count the saved attribute points.
+    for (const SavedMember& member : GameData::Fields()) {
+        SavedRef source = member.at(data);
+        const FieldRef* target = FindSavedField(member.name);
+        if (const auto* field = std::get_if<FieldRef>(&source); field && target && SameKind(*field, *target)) {
+            Restore(*target, ValueOf(*field));
+        }
+    }
+    Player::inventory = data.inventory;
+    Player::equippedItems = data.equippedItems;
+    EquipmentUI* screen = EquipmentUI::Instance;
+    std::map<EquipmentType, EquipmentPtr> worn = Player::equippedItems;
+    for (const auto& [slot, item] : worn) {
+        if (screen) {
+            screen->OnEquip(item);
+        } else {
+            Player::EquipItem(item);
+        }
+        Log::Error(EnumToString(slot) + "Equipment");
+    }
+    NotifyStatUIUpdate();
+    if (screen) {
+        for (const RecordField<EquipmentUI>& flag : EquipmentUI::Fields()) {
+            const SavedMember* member = FindMember(flag.name);
+            SavedRef saved = member ? member->at(data) : SavedRef();
+            const auto* field = std::get_if<FieldRef>(&saved);
+            if (member && field && SameKind(*field, flag.at(*screen))) {
+                Restore(flag.at(*screen), ValueOf(*field));
+            }
+        }
+        screen->SyncTogglesFromFlags();
+    }
+}
+
+void AutoSaveSystem::LoadMonsterData(const GameData& data) {
+    if (!battleSystem) {
+        return;
+    }
+    MonsterType type{};
+    if (!TryParseEnum(data.monsterType, type)) {
+        Log::Warning("无法解析怪物类型枚举: " + data.monsterType);
+        battleSystem->CreateNewMonster(MonsterType::Normal, MonsterRank::Minion, 1);
+        return;
+    }
+    MonsterRank rank{};
+    if (!TryParseEnum(data.monsterRank, rank)) {
+        Log::Warning("无法解析怪物等级枚举: " + data.monsterRank);
+        battleSystem->CreateNewMonster(MonsterType::Normal, MonsterRank::Minion, 1);
+        return;
+    }
+    battleSystem->CreateNewMonster(type, rank, 1);
+    Log::Info(Format("成功加载怪物: 类型={0}, 等级={1}, 稀有度={2}", type, 1, rank));
+}
+
+void AutoSaveSystem::OnBattleSystemInitialized() {
+    if (!cachedGameData) {
+        return;
+    }
+    LoadMonsterData(*cachedGameData);
+    cachedGameData.reset();
+    Log::Info("BattleSystem初始化完成，已加载缓存的怪物数据");
+}
+
+std::optional<CachedMonsterSource::CachedMonster> AutoSaveSystem::GetCachedMonster() const {
+    if (!cachedGameData) {
+        return std::nullopt;
+    }
+    return CachedMonster{cachedGameData->monsterType, cachedGameData->monsterRank};
+}
+
+void AutoSaveSystem::NotifyStatUIUpdate() {
+    if (Sxfp* stats = GetScene().FindObjectOfType<Sxfp>()) {
+        stats->UpdateAllStatTexts();
+    } else {
+        Log::Warning("未找到属性分配UI组件!");
+    }
+}
+
+void AutoSaveSystem::SignOut() {
+    SaveGame();
+    ResetGameState();
+    GameDataName = DEFAULT_KEY;
+    saveTimer = 0;
+    cachedGameData.reset();
+    if (onLineMgr) {
+        onLineMgr->Reset();
+    }
+}
