@@ -15,7 +15,7 @@ const char* AppOptions::Usage() {
     return "usage: idle-rpg [--data-dir DIR] [--seed N] [--verbose]\n"
            "       idle-rpg --headless [--seconds S] [--fast] [--seed N] [--data-dir DIR]\n"
            "       idle-rpg --script FILE [--seed N] [--data-dir DIR] [--log-to-stdout]\n"
-           "       idle-rpg --screenshot FILE [--frames N] [--seed N]\n";
+           "       idle-rpg --screenshot FILE [--frames N] [--tab N] [--seed N]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -68,6 +68,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
                 error = "--frames takes a whole number, not " + std::string(value);
                 return false;
             }
+        } else if (arg == "--tab") {
+            int tab = 0;
+            if (!next(value))
+                return false;
+            if (!ParseNumber(value, tab) || tab < 0) {
+                error = "--tab takes the number of a tab from 0, not " + std::string(value);
+                return false;
+            }
+            options.tab = tab;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!next(value))

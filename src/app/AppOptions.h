@@ -13,6 +13,7 @@ struct AppOptions {
     std::string scriptPath;         // --script FILE
     std::string screenshotPath;     // --screenshot FILE
     int frames = 120;               // --frames N (screenshot)
+    std::optional<int> tab;         // --tab N (screenshot): the tab clicked before the frames
     std::optional<double> seconds;  // --seconds S (headless)
     bool fast = false;              // --fast (headless)
     std::optional<uint32_t> seed;   // --seed N

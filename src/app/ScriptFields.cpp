@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "battle/BattleSystem.h"
+#include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
+#include "screens/MonsterSelectionUI.h"
 
 namespace {
 // A field as found: a reference into the game, or a value that is only ever read. A field of
@@ -89,6 +91,21 @@ std::optional<Found> ItemField(std::string_view rest) {
     return std::nullopt;
 }
 
+// The selection screen of the battle's scene, on a shown tab or not: the choice it holds is
+// there to read whichever tab the player looks at.
+MonsterSelectionUI* SelectionScreen(const BattleSystem* battle) {
+    if (!battle) {
+        return nullptr;
+    }
+    for (const auto& object : battle->GetScene().Objects()) {
+        auto* screen = object->IsDestroyed() ? nullptr : object->GetComponent<MonsterSelectionUI>();
+        if (screen) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<Found> Locate(std::string_view name) {
     std::string_view owner, rest;
     if (!SplitOwner(name, owner, rest)) {
@@ -101,6 +118,13 @@ std::optional<Found> Locate(std::string_view name) {
         }
         Monster* monster = battle ? battle->currentMonster.get() : nullptr;
         return monster ? Found{MemberOf(*monster, rest), {}, false} : Found{std::nullopt, {}, false, false};
+    }
+    if (owner == "MonsterSelectionUI") {
+        if (!FindField(MonsterSelectionUI::Fields(), rest)) {
+            return std::nullopt;
+        }
+        MonsterSelectionUI* screen = SelectionScreen(battle);
+        return screen ? Found{MemberOf(*screen, rest), {}, false} : Found{std::nullopt, {}, false, false};
     }
     if (owner == "BattleSystem" && battle) {
         if (auto ref = MemberOf(*battle, rest)) {

@@ -86,7 +86,7 @@ int ScriptRunner::Run(std::istream& script) {
             err << "line " << number << ": " << reason << '\n';
             return EXIT_BAD_SCRIPT;
         }
-        if (quit) {
+        if (quit || app.GetScene().QuitRequested()) {
             break;
         }
     }
@@ -125,6 +125,9 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
     }
     if (command == "print") {
         return needs(1) && Print(words[1]);
+    }
+    if (command == "active") {
+        return needs(1) && Active(words[1]);
     }
     if (command == "get") {
         return needs(1) && Get(words[1]);
@@ -241,6 +244,16 @@ bool ScriptRunner::Print(std::string_view name) {
         return false;
     }
     out << name << '=' << Escape(*text) << '\n';
+    return true;
+}
+
+bool ScriptRunner::Active(std::string_view name) {
+    SceneObject* object = app.GetScene().FindObject(name);
+    if (!object) {
+        reason = "no object named " + std::string(name);
+        return false;
+    }
+    out << name << ".active=" << (object->ActiveInHierarchy() ? "true" : "false") << '\n';
     return true;
 }
 

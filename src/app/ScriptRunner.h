@@ -17,7 +17,8 @@ public:
     static constexpr int EXIT_BAD_SCRIPT = 2;
 
     ScriptRunner(GameApp& app, std::ostream& out, std::ostream& err);
-    // Runs every line; 0 at the end or at quit, EXIT_BAD_SCRIPT at the first bad line.
+    // Runs every line; 0 at the end or at a quit (the quit command or one from inside the game, such
+    // as the exit button), EXIT_BAD_SCRIPT at the first bad line.
     int Run(std::istream& script);
     // Writes engine log lines into the output too, in order with the printed lines.
     void MirrorLog();
@@ -35,6 +36,7 @@ private:
     bool Type(std::string_view name, std::string_view text);
     bool SetToggle(std::string_view name, std::string_view state);
     bool Print(std::string_view name);
+    bool Active(std::string_view name);
     bool Get(std::string_view field);
     bool Set(std::string_view field, std::string_view value);
     bool Seed(std::string_view value);

@@ -6,9 +6,8 @@
 #include "core/Text.h"
 #include "scene/SceneBuilding.h"
 
-BattleSystem& BuildBattlePanel(Scene& scene, SceneObject& root) {
-    SceneObject& panel = AddGroup(scene, "BattlePanel", root, Layout::Kind::Vertical, 1);
-    BattleSystem& battle = panel.AddComponent<BattleSystem>();
+void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
+    SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
 
     SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
     SceneObject& player = AddGroup(scene, "PlayerPanel", status, Layout::Kind::Vertical, 1);
@@ -32,5 +31,4 @@ BattleSystem& BuildBattlePanel(Scene& scene, SceneObject& root) {
 
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
-    return battle;
 }

@@ -1,9 +1,9 @@
-// Builds the battle panel: the player's and the monster's status with their health bars, the
-// attack-speed row, the drop chances and bonuses, and the battle log, wired to one BattleSystem.
+// Builds the battle panel: both sides' status with their health bars, the attack-speed row, the
+// drop chances and bonuses and the battle log, wired to a battle on an object no tab hides.
 #pragma once
 
 class BattleSystem;
 class Scene;
 class SceneObject;
 
-BattleSystem& BuildBattlePanel(Scene& scene, SceneObject& root);
+void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle);

@@ -1,13 +1,50 @@
 #include "scene/GameScene.h"
 
+#include <string>
+#include <vector>
+
+#include "battle/BattleSystem.h"
 #include "core/Layout.h"
 #include "core/Scene.h"
 #include "player/Player.h"
 #include "scene/BattlePanel.h"
+#include "scene/MonsterSelectionPanel.h"
+#include "scene/SceneBuilding.h"
+#include "scene/SettingsPanel.h"
+#include "scene/StatsPanel.h"
+#include "scene/TabBar.h"
+#include "screens/UIManager1.h"
+
+namespace {
+// One panel per tab, panels[0] ... in the order of the tab buttons; the tab bar shows one at a time.
+std::vector<SceneObject*> AddTabPanels(Scene& scene, SceneObject& root, size_t count) {
+    std::vector<SceneObject*> panels;
+    for (size_t i = 0; i < count; ++i) {
+        std::string name = "panels[" + std::to_string(i) + "]";
+        panels.push_back(&AddGroup(scene, name.c_str(), root, Layout::Kind::Vertical, 1));
+    }
+    return panels;
+}
+}  // namespace
 
 void BuildGameScene(Scene& scene) {
     SceneObject& root = scene.CreateObject("game");
     root.AddComponent<Layout>(Layout::Kind::Vertical);
     root.AddComponent<Player>();
-    BuildBattlePanel(scene, root);
+    std::vector<Button*> tabs = BuildTabBar(scene, root);
+    std::vector<SceneObject*> panels = AddTabPanels(scene, root, tabs.size());
+    AddGroup(scene, "EquipmentPanel", *panels[1], Layout::Kind::Vertical, 1);
+    BuildStatsPanel(scene, *panels[2]);
+    BuildMonsterSelectionPanel(scene, *panels[3]);
+    BuildSettingsPanel(scene, *panels[4]);
+
+    // What works every frame sits here, where no tab hides it: the fight goes on on every tab.
+    // Components start in the order their objects were made, so this object comes after the
+    // screens: every screen starts in the first frame, the selection screen reads a waiting save
+    // before the battle starts, and only then does the tab bar hide all panels but the first.
+    SceneObject& systems = scene.CreateObject("systems", &root);
+    BuildBattlePanel(scene, *panels[0], systems.AddComponent<BattleSystem>());
+    UIManager1& tabBar = systems.AddComponent<UIManager1>();
+    tabBar.buttons = std::move(tabs);
+    tabBar.panels = std::move(panels);
 }

@@ -10,6 +10,8 @@
 #include "app/GameApp.h"
 #include "app/view/GameWindow.h"
 #include "app/view/Theme.h"
+#include "core/Button.h"
+#include "scene/TabBar.h"
 
 namespace {
 
@@ -22,8 +24,23 @@ void RequestStop(int) {
     stopRequested = 1;
 }
 
-int SaveScreenshot(GameWindow& window, const AppOptions& options) {
+// The game's first frame, of no time, starts its screens; then the tab's button is clicked as a
+// player would click it.
+void ClickTab(GameWindow& window, Button& tab) {
+    window.RunFrame(0);
+    tab.Click();
+}
+
+int SaveScreenshot(GameWindow& window, const Scene& scene, const AppOptions& options) {
+    Button* tab = options.tab ? FindTabButton(scene, *options.tab) : nullptr;
+    if (options.tab && !tab) {
+        std::fprintf(stderr, "idle-rpg: the game has no tab %d\n", *options.tab);
+        return 2;
+    }
     window.show();
+    if (tab) {
+        ClickTab(window, *tab);
+    }
     for (int frame = 0; frame < options.frames && window.isVisible(); ++frame) {
         window.RunFrame(1.0f / GameWindow::FRAMES_PER_SECOND);
         QCoreApplication::processEvents();
@@ -66,5 +83,5 @@ int RunWindow(GameApp& app, const AppOptions& options) {
         screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                       settingsFile);
-    return screenshot ? SaveScreenshot(window, options) : Play(application, window);
+    return screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
 }
