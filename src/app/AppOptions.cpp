@@ -30,10 +30,11 @@ CLI::Validator Check(std::string_view takes, std::function<bool(const std::strin
 
 template <class T>
 CLI::Validator WholeNumber(T low, T high) {
-    return Check(fmt::format("a whole number from {} to {}", low, high), [low, high](const std::string& text) {
-        T value{};
-        return ParseNumber(text, value) && value >= low && value <= high;
-    });
+    return Check(fmt::format("a whole number from {} to {}", low, high),
+                 [low, high](const std::string& text) {
+                     T value{};
+                     return ParseNumber(text, value) && value >= low && value <= high;
+                 });
 }
 
 CLI::Validator NotEmpty(std::string_view what) {
@@ -63,7 +64,8 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
 }
 
 CLI::Validator WindowSize() {
-    return Check("a size in pixels like 540x960", [](const std::string& text) { return ParseSize(text).has_value(); });
+    return Check("a size in pixels like 540x960",
+                 [](const std::string& text) { return ParseSize(text).has_value(); });
 }
 
 // The command line as the log records it: each argument as given, quoted when it holds a blank or is empty.
@@ -97,10 +99,12 @@ struct Modes {
 Modes AddModes(CLI::App& app, AppOptions& options, bool& headless) {
     Modes modes{
         app.add_flag("--headless", headless, "play without a window, printing every battle-log message"),
-        app.add_option("--script", options.scriptPath, "play a script of player actions (see tests/scenarios)")
+        app.add_option("--script", options.scriptPath,
+                       "play a script of player actions (see tests/scenarios)")
             ->type_name("FILE")
             ->check(NotEmpty("a file name")),
-        app.add_option("--screenshot", options.screenshotPath, "run the window for some frames, save it as a PNG")
+        app.add_option("--screenshot", options.screenshotPath,
+                       "run the window for some frames, save it as a PNG")
             ->type_name("FILE")
             ->check(NotEmpty("a file name")),
     };
@@ -114,7 +118,8 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
         ->type_name("S")
         ->check(GameSeconds())
         ->needs(modes.headless);
-    app.add_flag("--fast", options.fast, "run as fast as possible instead of 60 frames a second")->needs(modes.headless);
+    app.add_flag("--fast", options.fast, "run as fast as possible instead of 60 frames a second")
+        ->needs(modes.headless);
     app.add_flag("--log-to-stdout", options.logToStdout, "print engine log lines too")->needs(modes.script);
     app.add_option("--frames", options.frames, "frames before the picture is taken (default 120)")
         ->type_name("N")
@@ -157,8 +162,8 @@ const char* AppOptions::Version() {
     return IDLE_RPG_VERSION;
 }
 
-std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options,
+                                     std::ostream& out, std::ostream& err) {
     CLI::App app("A single-player idle RPG. Without options it opens the game window.", PROGRAM);
     app.footer(FOOTER);
     app.get_formatter()->column_width(26);

@@ -24,16 +24,16 @@ struct AppOptions {
     static const char* Version();
 
     Mode mode = Mode::Window;
-    std::string scriptPath;                            // --script FILE
-    std::string screenshotPath;                        // --screenshot FILE
-    int frames = 120;                                  // --frames N (screenshot)
-    std::optional<int> tab;                            // --tab N (screenshot)
-    std::optional<std::pair<int, int>> windowSize;     // --size WxH (window or screenshot)
-    std::optional<double> seconds;                     // --seconds S (headless)
-    bool fast = false;                                 // --fast (headless)
-    std::optional<uint32_t> seed;                      // --seed N
-    std::string dataDir;                               // --data-dir DIR; empty: the default folder
-    bool logToStdout = false;                          // --log-to-stdout (script)
-    bool verbose = false;                              // --verbose: engine log on standard error too
-    std::string commandLine;                           // the arguments as given, for the log
+    std::string scriptPath;                         // --script FILE
+    std::string screenshotPath;                     // --screenshot FILE
+    int frames = 120;                               // --frames N (screenshot)
+    std::optional<int> tab;                         // --tab N (screenshot)
+    std::optional<std::pair<int, int>> windowSize;  // --size WxH (window or screenshot)
+    std::optional<double> seconds;                  // --seconds S (headless)
+    bool fast = false;                              // --fast (headless)
+    std::optional<uint32_t> seed;                   // --seed N
+    std::string dataDir;                            // --data-dir DIR; empty: the default folder
+    bool logToStdout = false;                       // --log-to-stdout (script)
+    bool verbose = false;                           // --verbose: engine log on standard error too
+    std::string commandLine;                        // the arguments as given, for the log
 };

@@ -62,7 +62,8 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
     auto nextFrame = Clock::now();
     long long frames = options.seconds ? FramesFor(*options.seconds).value_or(0) : -1;
     for (long long frame = 0;
-         frame != frames && !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested(); ++frame) {
+         frame != frames && !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
+         ++frame) {
         app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
         if (!options.fast) {
             FlushOutput();

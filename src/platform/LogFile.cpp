@@ -177,8 +177,9 @@ void LogFile::Lose(std::string_view lines, int error) {
 
 void LogFile::NoteLostLines(std::string& data) {
     if (lostLines > 0) {
-        fmt::format_to(std::back_inserter(data), "{} [warning] {} log line(s) could not be written here: {}\n",
-                       TimePrefix(), lostLines, std::strerror(lostError));
+        fmt::format_to(std::back_inserter(data),
+                       "{} [warning] {} log line(s) could not be written here: {}\n", TimePrefix(), lostLines,
+                       std::strerror(lostError));
     }
 }
 

@@ -16,13 +16,15 @@ struct Parsed {
 Parsed Parse(std::vector<const char*> args, AppOptions& options) {
     args.insert(args.begin(), "idle-rpg");
     std::ostringstream out, err;
-    std::optional<int> status = AppOptions::Parse(static_cast<int>(args.size()), args.data(), options, out, err);
+    std::optional<int> status =
+        AppOptions::Parse(static_cast<int>(args.size()), args.data(), options, out, err);
     return {status, out.str(), err.str()};
 }
 
 TEST(AppOptions, RunnersAndTheirSettingsAreRead) {
     AppOptions options;
-    Parsed parsed = Parse({"--headless", "--seconds", "86400", "--fast", "--seed", "7", "--data-dir", "/tmp/x"}, options);
+    Parsed parsed =
+        Parse({"--headless", "--seconds", "86400", "--fast", "--seed", "7", "--data-dir", "/tmp/x"}, options);
     ASSERT_FALSE(parsed.status) << parsed.err;
     EXPECT_EQ(options.mode, AppOptions::Mode::Headless);
     EXPECT_EQ(options.seconds, 86400.0);
@@ -46,7 +48,9 @@ TEST(AppOptions, RunnersAndTheirSettingsAreRead) {
 
 TEST(AppOptions, TheScreenshotTakesItsFramesTabAndSize) {
     AppOptions options;
-    ASSERT_FALSE(Parse({"--screenshot", "a.png", "--frames", "30", "--tab", "2", "--size", "540x960"}, options).status);
+    ASSERT_FALSE(
+        Parse({"--screenshot", "a.png", "--frames", "30", "--tab", "2", "--size", "540x960"}, options)
+            .status);
     EXPECT_EQ(options.mode, AppOptions::Mode::Screenshot);
     EXPECT_EQ(options.screenshotPath, "a.png");
     EXPECT_EQ(options.frames, 30);
@@ -98,7 +102,8 @@ TEST(AppOptions, HelpListsEveryOptionAndVersionNamesTheBuild) {
         for (const char* option : {"--headless", "--seconds S", "--fast", "--script FILE", "--log-to-stdout",
                                    "--screenshot FILE", "--frames N", "--tab N", "--size WxH", "--seed N",
                                    "--data-dir DIR", "--verbose", "--version", "Exit status"}) {
-            EXPECT_NE(parsed.out.find(option), std::string::npos) << option << " missing from\n" << parsed.out;
+            EXPECT_NE(parsed.out.find(option), std::string::npos) << option << " missing from\n"
+                                                                  << parsed.out;
         }
     }
     AppOptions options;
