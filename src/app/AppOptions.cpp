@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "app/HeadlessRunner.h"
