@@ -1,95 +1,192 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
 #include <charconv>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string_view>
 
+#include "app/HeadlessRunner.h"
+
 namespace {
+
+constexpr const char* PROGRAM = "idle-rpg";
+
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-}  // namespace
-
-const char* AppOptions::Usage() {
-    return "usage: idle-rpg [--data-dir DIR] [--seed N] [--verbose]\n"
-           "       idle-rpg --headless [--seconds S] [--fast] [--seed N] [--data-dir DIR]\n"
-           "       idle-rpg --script FILE [--seed N] [--data-dir DIR] [--log-to-stdout]\n"
-           "       idle-rpg --screenshot FILE [--frames N] [--tab N] [--seed N]\n";
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto next = [&](std::string_view& value) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
-            }
-            value = argv[++i];
-            return true;
-        };
-        std::string_view value;
-        if (arg == "--headless") {
-            options.mode = Mode::Headless;
-        } else if (arg == "--fast") {
-            options.fast = true;
-        } else if (arg == "--log-to-stdout") {
-            options.logToStdout = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--script") {
-            if (!next(value))
-                return false;
-            options.mode = Mode::Script;
-            options.scriptPath = value;
-        } else if (arg == "--screenshot") {
-            if (!next(value))
-                return false;
-            options.mode = Mode::Screenshot;
-            options.screenshotPath = value;
-        } else if (arg == "--data-dir") {
-            if (!next(value))
-                return false;
-            options.dataDir = value;
-        } else if (arg == "--seconds") {
-            double seconds = 0;
-            if (!next(value))
-                return false;
-            if (!ParseNumber(value, seconds) || !(seconds >= 0)) {
-                error = "--seconds takes a number of seconds, not " + std::string(value);
-                return false;
-            }
-            options.seconds = seconds;
-        } else if (arg == "--frames") {
-            if (!next(value))
-                return false;
-            if (!ParseNumber(value, options.frames) || options.frames < 0) {
-                error = "--frames takes a whole number, not " + std::string(value);
-                return false;
-            }
-        } else if (arg == "--tab") {
-            int tab = 0;
-            if (!next(value))
-                return false;
-            if (!ParseNumber(value, tab) || tab < 0) {
-                error = "--tab takes the number of a tab from 0, not " + std::string(value);
-                return false;
-            }
-            options.tab = tab;
-        } else if (arg == "--seed") {
-            uint32_t seed = 0;
-            if (!next(value))
-                return false;
-            if (!ParseNumber(value, seed)) {
-                error = "--seed takes a whole number from 0 to 4294967295, not " + std::string(value);
-                return false;
-            }
-            options.seed = seed;
-        } else {
-            error = "unknown option " + std::string(arg);
-            return false;
+// Each refusal reads "--option: takes ..., not VALUE", one line the player can act on.
+CLI::Validator Check(std::string_view takes, std::function<bool(const std::string&)> accepts) {
+    return CLI::Validator(
+        [takes = std::string(takes), accepts](std::string& text) {
+            return accepts(text) ? std::string() : fmt::format("takes {}, not \"{}\"", takes, text);
+        },
+        "");
+}
+
+template <class T>
+CLI::Validator WholeNumber(T low, T high) {
+    return Check(fmt::format("a whole number from {} to {}", low, high),
+                 [low, high](const std::string& text) {
+                     T value{};
+                     return ParseNumber(text, value) && value >= low && value <= high;
+                 });
+}
+
+CLI::Validator NotEmpty(std::string_view what) {
+    return Check(what, [](const std::string& text) { return !text.empty(); });
+}
+
+// A game time the headless runner can count in frames: finite, not negative, not beyond a 64-bit count.
+CLI::Validator GameSeconds() {
+    return Check("a finite number of seconds from 0 to 1.5e17", [](const std::string& text) {
+        double seconds = 0;
+        return ParseNumber(text, seconds) && HeadlessRunner::FramesFor(seconds);
+    });
+}
+
+// WIDTHxHEIGHT in pixels; the multiplication sign as well as the letter, as people write sizes.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    for (std::string_view times : {"x", "\u00d7"}) {
+        size_t at = text.find(times);
+        int width = 0;
+        int height = 0;
+        if (at != std::string_view::npos && ParseNumber(text.substr(0, at), width) &&
+            ParseNumber(text.substr(at + times.size()), height) && width > 0 && height > 0) {
+            return std::pair(width, height);
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+CLI::Validator WindowSize() {
+    return Check("a size in pixels like 540x960",
+                 [](const std::string& text) { return ParseSize(text).has_value(); });
+}
+
+// The command line as the log records it: each argument as given, quoted when it holds a blank or is empty.
+std::string JoinArguments(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        bool quote = argument.empty() || argument.find_first_of(" \t") != std::string_view::npos;
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += quote ? fmt::format("'{}'", argument) : std::string(argument);
+    }
+    return line;
+}
+
+constexpr const char* FOOTER =
+    "Data lives in $XDG_DATA_HOME/idle-rpg (by default ~/.local/share/idle-rpg) unless --data-dir says\n"
+    "otherwise; a script or a screenshot without --data-dir uses a temporary folder, removed at exit.\n"
+    "\n"
+    "Exit status: 0 when the run ends normally, 1 when the game cannot run (data folder, display,\n"
+    "output), 2 for a malformed command line or script line, 128+N when a script is stopped by signal N.";
+
+// The options a runner reads, each naming the mode it belongs to; CLI11 refuses the others.
+struct Modes {
+    CLI::Option* headless;
+    CLI::Option* script;
+    CLI::Option* screenshot;
+};
+
+Modes AddModes(CLI::App& app, AppOptions& options, bool& headless) {
+    Modes modes{
+        app.add_flag("--headless", headless, "play without a window, printing every battle-log message"),
+        app.add_option("--script", options.scriptPath,
+                       "play a script of player actions (see tests/scenarios)")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file name")),
+        app.add_option("--screenshot", options.screenshotPath,
+                       "run the window for some frames, save it as a PNG")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file name")),
+    };
+    modes.headless->excludes(modes.script)->excludes(modes.screenshot);
+    modes.script->excludes(modes.screenshot);
+    return modes;
+}
+
+void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std::string& sizeText) {
+    app.add_option("--seconds", options.seconds, "stop after S seconds of game time")
+        ->type_name("S")
+        ->check(GameSeconds())
+        ->needs(modes.headless);
+    app.add_flag("--fast", options.fast, "run as fast as possible instead of 60 frames a second")
+        ->needs(modes.headless);
+    app.add_flag("--log-to-stdout", options.logToStdout, "print engine log lines too")->needs(modes.script);
+    app.add_option("--frames", options.frames, "frames before the picture is taken (default 120)")
+        ->type_name("N")
+        ->check(WholeNumber(0, std::numeric_limits<int>::max()))
+        ->needs(modes.screenshot);
+    app.add_option("--tab", options.tab, "the tab the picture shows, counted from 0")
+        ->type_name("N")
+        ->check(WholeNumber(0, std::numeric_limits<int>::max()))
+        ->needs(modes.screenshot);
+    app.add_option("--size", sizeText, "the window's size in pixels (WxH or W×H)")
+        ->type_name("WxH")
+        ->check(WindowSize())
+        ->excludes(modes.headless)
+        ->excludes(modes.script);
+}
+
+void AddGameSettings(CLI::App& app, AppOptions& options) {
+    app.add_option("--seed", options.seed, "seed the game's random generator")
+        ->type_name("N")
+        ->check(WholeNumber<uint32_t>(0, std::numeric_limits<uint32_t>::max()));
+    app.add_option("--data-dir", options.dataDir, "keep the game's data in DIR")
+        ->type_name("DIR")
+        ->check(NotEmpty("a folder"));
+    app.add_flag("--verbose", options.verbose, "copy engine log lines to standard error");
+}
+
+AppOptions::Mode ModeOf(const Modes& modes) {
+    if (modes.headless->count()) {
+        return AppOptions::Mode::Headless;
+    }
+    if (modes.script->count()) {
+        return AppOptions::Mode::Script;
+    }
+    return modes.screenshot->count() ? AppOptions::Mode::Screenshot : AppOptions::Mode::Window;
+}
+
+}  // namespace
+
+const char* AppOptions::Version() {
+    return IDLE_RPG_VERSION;
+}
+
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options,
+                                     std::ostream& out, std::ostream& err) {
+    CLI::App app("A single-player idle RPG. Without options it opens the game window.", PROGRAM);
+    app.footer(FOOTER);
+    app.get_formatter()->column_width(26);
+    app.set_version_flag("--version", fmt::format("{} {}", PROGRAM, Version()));
+    bool headless = false;
+    std::string sizeText;
+    Modes modes = AddModes(app, options, headless);
+    AddModeSettings(app, options, modes, sizeText);
+    AddGameSettings(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(e, out, err);
+            return EXIT_OK;
+        }
+        err << PROGRAM << ": " << e.what() << '\n' << "Run '" << PROGRAM << " --help' for the options.\n";
+        return EXIT_USAGE;
+    }
+    options.mode = ModeOf(modes);
+    options.windowSize = ParseSize(sizeText);
+    options.commandLine = JoinArguments(argc, argv);
+    return std::nullopt;
 }

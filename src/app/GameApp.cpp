@@ -1,9 +1,15 @@
 #include "app/GameApp.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "app/StopSignals.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "platform/LogFile.h"
@@ -19,13 +25,54 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) {
         return (fs::path(home) / ".local" / "share" / "idle-rpg").string();
     }
-    return (fs::current_path() / "idle-rpg-data").string();
+    std::error_code ec;
+    return (fs::current_path(ec) / "idle-rpg-data").string();
 }
 
 // A script or a screenshot must never touch the player's own saves: each gets a folder of its own.
-std::string MakeTemporaryDir() {
-    std::string pattern = (fs::temp_directory_path() / "idle-rpg-script-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
+// Empty, with the reason in error, when none can be made.
+std::string MakeTemporaryDir(std::string& error) {
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    std::string pattern = (temp / "idle-rpg-script-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+        error = "cannot make a temporary data folder: " + (ec ? ec.message() : std::strerror(errno));
+        return {};
+    }
+    return pattern;
+}
+
+// Permission bits say nothing to root or on a read-only mount: only writing a file in it tells.
+std::string WriteProblem(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        return ec.message();
+    }
+    std::string probe = (fs::path(dir) / ".write-check-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+// Each way of running keeps a log of its own, so that a long headless or scripted run never pushes
+// the player's window sessions out of idle-rpg.log.
+const char* LogName(AppOptions::Mode mode) {
+    switch (mode) {
+        case AppOptions::Mode::Headless:
+            return "idle-rpg-headless.log";
+        case AppOptions::Mode::Script:
+            return "idle-rpg-script.log";
+        case AppOptions::Mode::Screenshot:
+            return "idle-rpg-screenshot.log";
+        case AppOptions::Mode::Window:
+            break;
+    }
+    return "idle-rpg.log";
 }
 
 }  // namespace
@@ -34,22 +81,26 @@ GameApp::GameApp(const AppOptions& options) {
     if (!options.dataDir.empty()) {
         dataDir = options.dataDir;
     } else if (options.mode == AppOptions::Mode::Script || options.mode == AppOptions::Mode::Screenshot) {
-        dataDir = MakeTemporaryDir();
+        dataDir = MakeTemporaryDir(error);
         temporaryDataDir = !dataDir.empty();
-        if (dataDir.empty()) {
-            error = "cannot make a temporary data folder";
+        if (!temporaryDataDir) {
             return;
         }
     } else {
         dataDir = DefaultDataDir();
     }
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec || !fs::is_directory(dataDir)) {
-        error = "cannot use data folder " + dataDir + ": " + ec.message();
+    if (std::string problem = WriteProblem(dataDir); !problem.empty()) {
+        error = "cannot write data folder " + dataDir + ": " + problem;
         return;
     }
-    logFile = std::make_unique<LogFile>((fs::path(dataDir) / "idle-rpg.log").string());
+    std::string logPath = (fs::path(dataDir) / LogName(options.mode)).string();
+    logFile = std::make_unique<LogFile>(logPath);
+    if (!logFile->Ok()) {
+        error = "cannot open the log file " + logPath + ": " + logFile->OpenError();
+        return;
+    }
+    Log::Info(fmt::format("idle-rpg {} started: {}; data folder {}", AppOptions::Version(),
+                          options.commandLine.empty() ? "no options" : options.commandLine, dataDir));
     if (options.verbose) {
         stderrSubscription = Log::Subscribe([](LogLevel level, std::string_view line) {
             std::string_view name = Log::LevelName(level);
@@ -64,6 +115,13 @@ GameApp::GameApp(const AppOptions& options) {
     scene = std::make_unique<Scene>(services);
     scene->AddScene(GAME_SCENE, BuildGameScene);
     scene->LoadSceneNow(GAME_SCENE);
+}
+
+void GameApp::LogEnd(int status) {
+    int signal = StopSignals::Received();
+    Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by SIG" : "",
+                          signal ? sigabbrev_np(signal) : "", status,
+                          scene->QuitRequested() ? ", after the quit handlers" : ""));
 }
 
 GameApp::~GameApp() {

@@ -15,7 +15,8 @@ class LogFile;
 
 class GameApp {
 public:
-    // Builds the game scene; false from Ok() with Error() when the data folder is unusable.
+    // Builds the game scene; false from Ok() with Error() when the data folder or the log can't be
+    // written. The log's first line records the version, the command line and the data folder.
     explicit GameApp(const AppOptions& options);
     ~GameApp();
 
@@ -29,6 +30,8 @@ public:
     void Tick(float dt) { scene->Tick(dt); }
     // Runs every quit handler (closing the window, Ctrl-C, the script's quit).
     void Quit() { scene->Quit(); }
+    // The run's last line in the log: how it ended.
+    void LogEnd(int status);
 
 private:
     std::string error;

@@ -2,59 +2,86 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "app/GameApp.h"
+#include "app/StopSignals.h"
 #include "app/TerminalText.h"
 #include "battle/BattleSystem.h"
+#include "core/Log.h"
 
 namespace {
-std::atomic<bool> interrupted{false};
+// The errno of the first write to standard output that failed; once it is set nothing more is written.
+int outputError = 0;
 
-void OnSignal(int) {
-    interrupted = true;
+void Print(const std::string& text) {
+    if (!outputError && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        outputError = errno;
+    }
+}
+
+void FlushOutput() {
+    if (!outputError && std::fflush(stdout) == EOF) {
+        outputError = errno;
+    }
+}
+
+// A reader that went away (`| head`) ends the run like Ctrl-C; any other failure is the run's error.
+int OutputStatus() {
+    if (outputError == EPIPE) {
+        Log::Info("standard output closed: the headless run stops");
+        return AppOptions::EXIT_OK;
+    }
+    if (outputError) {
+        std::string reason = std::string("cannot write standard output: ") + std::strerror(outputError);
+        Log::Error(reason);
+        std::fprintf(stderr, "idle-rpg: %s\n", reason.c_str());
+        return AppOptions::EXIT_FAILED;
+    }
+    return AppOptions::EXIT_OK;
 }
 }  // namespace
 
 int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
-    interrupted = false;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
+    outputError = 0;
     bool ansi = isatty(STDOUT_FILENO);
     if (BattleSystem* battle = BattleSystem::instance) {
-        battle->battleLogAdded.AddListener([ansi](const std::string& message) {
-            std::string line = TerminalText::FromMarkup(message, ansi);
-            line += '\n';
-            std::fwrite(line.data(), 1, line.size(), stdout);
-        });
+        battle->battleLogAdded.AddListener(
+            [ansi](const std::string& message) { Print(TerminalText::FromMarkup(message, ansi) + '\n'); });
     }
 
     using Clock = std::chrono::steady_clock;
     auto frameLength =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
     auto nextFrame = Clock::now();
-    long long frames = options.seconds ? FramesFor(*options.seconds) : -1;
-    for (long long frame = 0; frame != frames && !interrupted && !app.GetScene().QuitRequested(); ++frame) {
+    long long frames = options.seconds ? FramesFor(*options.seconds).value_or(0) : -1;
+    for (long long frame = 0;
+         frame != frames && !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
+         ++frame) {
         app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
         if (!options.fast) {
-            std::fflush(stdout);
+            FlushOutput();
             nextFrame += frameLength;
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    int status = OutputStatus();
     app.Quit();
-    std::fflush(stdout);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    return 0;
+    FlushOutput();
+    return status;
 }
 
-long long HeadlessRunner::FramesFor(double seconds) {
-    return static_cast<long long>(std::ceil(seconds / Scene::FRAME_SECONDS - 1e-9));
+std::optional<long long> HeadlessRunner::FramesFor(double seconds) {
+    double frames = std::ceil(seconds / Scene::FRAME_SECONDS - 1e-9);
+    // 2^63 is the first count a long long cannot hold; the comparison also refuses NaN.
+    if (!(seconds >= 0) || !(frames < 0x1p63)) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(frames);
 }

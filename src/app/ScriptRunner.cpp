@@ -1,8 +1,11 @@
 #include "app/ScriptRunner.h"
 
+#include <cfloat>
+
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptValue.h"
+#include "app/StopSignals.h"
 #include "core/Button.h"
 #include "core/InputField.h"
 #include "core/Log.h"
@@ -23,6 +26,36 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         start = end + 1;
     }
     return words;
+}
+
+// One line of the script without its end: a line ends at LF, CR LF or a lone CR (old Mac files).
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::int_type c = in.get();
+    if (c == std::istream::traits_type::eof()) {
+        return false;
+    }
+    for (; c != std::istream::traits_type::eof() && c != '\n'; c = in.get()) {
+        if (c == '\r') {
+            if (in.peek() == '\n') {
+                in.get();
+            }
+            break;
+        }
+        line += static_cast<char>(c);
+    }
+    return true;
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Editors leave blanks at line ends unseen; only type's text keeps them, being the rest of its line.
+void TrimEnd(std::string& line) {
+    if (line.rfind("type ", 0) != 0) {
+        line.erase(line.find_last_not_of(" \t") + 1);
+    }
 }
 
 // The rest of the line after the first n words and their separating blanks.
@@ -72,14 +105,16 @@ std::string ScriptRunner::Escape(std::string_view text) {
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (!StopSignals::Received() && ReadLine(script, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        // A byte-order mark, which some editors put before the first line, is no part of the command.
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+            line.erase(0, 3);
         }
-        if (line.empty() || line[0] == '#') {
+        if (IsBlank(line) || line[0] == '#') {
             continue;
         }
+        TrimEnd(line);
         bool quit = false;
         if (!Execute(SplitWords(line), line, quit)) {
             out.flush();
@@ -162,12 +197,13 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
 bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
     long long count = 0;
     double dt = Scene::FRAME_SECONDS;
+    // Each frame hands the game its seconds as a float: a finite one, and one a float holds.
     if (words.size() < 2 || words.size() > 3 || !ScriptValue::FromText(words[1], count) || count < 0 ||
-        (words.size() == 3 && (!ScriptValue::FromText(words[2], dt) || !(dt >= 0)))) {
-        reason = "frames takes a count and optionally the seconds of each frame";
+        (words.size() == 3 && (!ScriptValue::FromText(words[2], dt) || !(dt >= 0 && dt <= FLT_MAX)))) {
+        reason = "frames takes a count and optionally the seconds of each frame (a finite number)";
         return false;
     }
-    for (long long i = 0; i < count; ++i) {
+    for (long long i = 0; i < count && !StopSignals::Received(); ++i) {
         app.Tick(static_cast<float>(dt));
     }
     return true;
@@ -175,11 +211,15 @@ bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
 
 bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
     double seconds = 0;
-    if (!ScriptValue::FromText(words[1], seconds) || !(seconds >= 0)) {
-        reason = "advance takes a number of seconds";
+    std::optional<long long> frames;
+    if (ScriptValue::FromText(words[1], seconds)) {
+        frames = HeadlessRunner::FramesFor(seconds);
+    }
+    if (!frames) {
+        reason = "advance takes a number of seconds (finite, from 0 to 1.5e17)";
         return false;
     }
-    for (long long i = HeadlessRunner::FramesFor(seconds); i > 0; --i) {
+    for (long long i = *frames; i > 0 && !StopSignals::Received(); --i) {
         app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
     }
     return true;

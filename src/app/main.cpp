@@ -1,49 +1,143 @@
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "app/view/WindowRunner.h"
 
 namespace {
-int RunScript(GameApp& app, const AppOptions& options) {
-    std::ifstream script(options.scriptPath);
-    if (!script) {
-        std::cerr << "cannot read script " << options.scriptPath << '\n';
-        return ScriptRunner::EXIT_BAD_SCRIPT;
-    }
-    ScriptRunner runner(app, std::cout, std::cerr);
-    if (options.logToStdout) {
-        runner.MirrorLog();
-    }
-    return runner.Run(script);
-}
-}  // namespace
 
-int main(int argc, char** argv) {
-    AppOptions options;
-    std::string error;
-    if (!AppOptions::Parse(argc, argv, options, error)) {
-        std::cerr << "idle-rpg: " << error << '\n' << AppOptions::Usage();
-        return 2;
+constexpr int SIGNAL_EXIT_BASE = 128;
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Qt ends the program when its platform finds no display, so look before the window starts. The
+// platforms that draw into memory need none.
+bool HasDisplay() {
+    std::string_view platform = Environment("QT_QPA_PLATFORM");
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0) {
+        return true;
+    }
+    return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+}
+
+// Nothing when the window can start (or the game plays headless instead); otherwise the exit status.
+std::optional<int> CheckDisplay(AppOptions& options) {
+    if (options.mode != AppOptions::Mode::Window && options.mode != AppOptions::Mode::Screenshot) {
+        return std::nullopt;
+    }
+    if (HasDisplay()) {
+        return std::nullopt;
+    }
+    if (options.mode == AppOptions::Mode::Screenshot) {
+        std::cerr << "idle-rpg: no display for the screenshot (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "QT_QPA_PLATFORM=offscreen draws without one\n";
+        return AppOptions::EXIT_FAILED;
+    }
+    std::cerr << "idle-rpg: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing headless\n";
+    options.mode = AppOptions::Mode::Headless;
+    return std::nullopt;
+}
+
+// Opens the script before anything is built, so that a wrong name costs no data folder.
+std::optional<int> OpenScript(const std::string& path, std::ifstream& script) {
+    script.open(path);
+    int error = script ? 0 : errno;
+    std::error_code ec;
+    if (script && std::filesystem::is_directory(path, ec)) {
+        error = EISDIR;
+    }
+    if (!error) {
+        return std::nullopt;
+    }
+    std::cerr << "idle-rpg: cannot read script " << path << ": " << std::strerror(error) << '\n';
+    return ScriptRunner::EXIT_BAD_SCRIPT;
+}
+
+// A script stopped by SIGINT or SIGTERM still runs the quit handlers; its exit status tells the signal.
+int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
+    int status = 0;
+    {
+        ScriptRunner runner(app, std::cout, std::cerr);
+        if (options.logToStdout) {
+            runner.MirrorLog();
+        }
+        status = runner.Run(script);
+    }
+    if (int signal = StopSignals::Received()) {
+        app.Quit();
+        status = SIGNAL_EXIT_BASE + signal;
+    }
+    return status;
+}
+
+int Play(const AppOptions& options, std::ifstream& script) {
+    // Caught from before the game is built, so that even an early Ctrl-C removes a temporary folder.
+    // The window catches them on its own, to close itself the ordinary way.
+    std::optional<StopSignals> stopSignals;
+    if (options.mode == AppOptions::Mode::Script || options.mode == AppOptions::Mode::Headless) {
+        stopSignals.emplace();
     }
     GameApp app(options);
     if (!app.Ok()) {
         std::cerr << "idle-rpg: " << app.Error() << '\n';
-        return 1;
+        return AppOptions::EXIT_FAILED;
     }
+    int status = 0;
     switch (options.mode) {
         case AppOptions::Mode::Script:
-            return RunScript(app, options);
+            status = RunScript(app, options, script);
+            break;
         case AppOptions::Mode::Headless:
-            return HeadlessRunner::Run(app, options);
+            status = HeadlessRunner::Run(app, options);
+            break;
         case AppOptions::Mode::Window:
         case AppOptions::Mode::Screenshot:
-            return RunWindow(app, options);
+            status = RunWindow(app, options);
+            break;
     }
-    return 2;
+    app.LogEnd(status);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A closed output (`| head`) shows as a failed write that the runner handles, not as a kill.
+    std::signal(SIGPIPE, SIG_IGN);
+    AppOptions options;
+    if (std::optional<int> status = AppOptions::Parse(argc, argv, options, std::cout, std::cerr)) {
+        return *status;
+    }
+    if (std::optional<int> status = CheckDisplay(options)) {
+        return *status;
+    }
+    std::ifstream script;
+    if (options.mode == AppOptions::Mode::Script) {
+        if (std::optional<int> status = OpenScript(options.scriptPath, script)) {
+            return *status;
+        }
+    }
+    try {
+        return Play(options, script);
+    } catch (const std::exception& e) {
+        // Reached only after the game's objects are gone, so a temporary data folder is removed too.
+        std::cerr << "idle-rpg: stopped by an unexpected error: " << e.what() << '\n';
+        return AppOptions::EXIT_FAILED;
+    }
 }

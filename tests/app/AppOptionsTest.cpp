@@ -1,46 +1,115 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "app/AppOptions.h"
 
 namespace {
 
-bool Parse(std::vector<const char*> args, AppOptions& options, std::string& error) {
+struct Parsed {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Parsed Parse(std::vector<const char*> args, AppOptions& options) {
     args.insert(args.begin(), "idle-rpg");
-    return AppOptions::Parse(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error);
+    std::ostringstream out, err;
+    std::optional<int> status =
+        AppOptions::Parse(static_cast<int>(args.size()), args.data(), options, out, err);
+    return {status, out.str(), err.str()};
 }
 
 TEST(AppOptions, RunnersAndTheirSettingsAreRead) {
     AppOptions options;
-    std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--seconds", "86400", "--fast", "--seed", "7", "--data-dir", "/tmp/x"},
-                      options, error));
+    Parsed parsed =
+        Parse({"--headless", "--seconds", "86400", "--fast", "--seed", "7", "--data-dir", "/tmp/x"}, options);
+    ASSERT_FALSE(parsed.status) << parsed.err;
     EXPECT_EQ(options.mode, AppOptions::Mode::Headless);
     EXPECT_EQ(options.seconds, 86400.0);
     EXPECT_TRUE(options.fast);
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_EQ(options.commandLine, "--headless --seconds 86400 --fast --seed 7 --data-dir /tmp/x");
 
     AppOptions script;
-    ASSERT_TRUE(Parse({"--script", "a.script", "--log-to-stdout"}, script, error));
+    ASSERT_FALSE(Parse({"--script", "a.script", "--log-to-stdout"}, script).status);
     EXPECT_EQ(script.mode, AppOptions::Mode::Script);
     EXPECT_EQ(script.scriptPath, "a.script");
     EXPECT_TRUE(script.logToStdout);
+
+    AppOptions window;
+    ASSERT_FALSE(Parse({"--verbose", "--data-dir", "my data"}, window).status);
+    EXPECT_EQ(window.mode, AppOptions::Mode::Window);
+    EXPECT_TRUE(window.verbose);
+    EXPECT_EQ(window.commandLine, "--verbose --data-dir 'my data'");
+}
+
+TEST(AppOptions, TheScreenshotTakesItsFramesTabAndSize) {
+    AppOptions options;
+    ASSERT_FALSE(
+        Parse({"--screenshot", "a.png", "--frames", "30", "--tab", "2", "--size", "540x960"}, options)
+            .status);
+    EXPECT_EQ(options.mode, AppOptions::Mode::Screenshot);
+    EXPECT_EQ(options.screenshotPath, "a.png");
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.tab, 2);
+    EXPECT_EQ(options.windowSize, std::pair(540, 960));
+
+    AppOptions window;
+    ASSERT_FALSE(Parse({"--size", "800×600"}, window).status) << "the multiplication sign as well";
+    EXPECT_EQ(window.windowSize, std::pair(800, 600));
+    EXPECT_FALSE(window.tab);
+
+    AppOptions plain;
+    ASSERT_FALSE(Parse({}, plain).status);
+    EXPECT_FALSE(plain.windowSize);
+    EXPECT_EQ(plain.frames, 120);
 }
 
 TEST(AppOptions, MalformedCommandLinesAreRefusedWithAReason) {
-    for (std::vector<const char*> args : {std::vector<const char*>{"--seconds"},
-                                          {"--seconds", "soon"},
-                                          {"--seconds", "-1"},
+    for (std::vector<const char*> args : {std::vector<const char*>{"--headless", "--seconds"},
+                                          {"--headless", "--seconds", "soon"},
+                                          {"--headless", "--seconds", "-1"},
+                                          {"--headless", "--seconds", "nan"},
+                                          {"--headless", "--seconds", "0x10"},
                                           {"--seed", "-3"},
-                                          {"--frames", "1.5"},
-                                          {"--what"}}) {
+                                          {"--seed", "4294967296"},
+                                          {"--screenshot", "a.png", "--frames", "1.5"},
+                                          {"--screenshot", "a.png", "--tab", "-1"},
+                                          {"--size", "540"},
+                                          {"--size", "0x960"},
+                                          {"--size", "540x960x2"},
+                                          {"--size", "x960"},
+                                          {"--screenshot", ""},
+                                          {"--what"},
+                                          {"stray"}}) {
         AppOptions options;
-        std::string error;
-        EXPECT_FALSE(Parse(args, options, error)) << args[0];
-        EXPECT_FALSE(error.empty());
+        Parsed parsed = Parse(args, options);
+        EXPECT_EQ(parsed.status, AppOptions::EXIT_USAGE) << args.back();
+        EXPECT_EQ(parsed.err.rfind("idle-rpg: ", 0), 0u) << parsed.err;
+        EXPECT_TRUE(parsed.out.empty());
     }
+}
+
+TEST(AppOptions, HelpListsEveryOptionAndVersionNamesTheBuild) {
+    for (const char* flag : {"--help", "-h"}) {
+        AppOptions options;
+        Parsed parsed = Parse({flag}, options);
+        EXPECT_EQ(parsed.status, AppOptions::EXIT_OK);
+        EXPECT_TRUE(parsed.err.empty());
+        for (const char* option : {"--headless", "--seconds S", "--fast", "--script FILE", "--log-to-stdout",
+                                   "--screenshot FILE", "--frames N", "--tab N", "--size WxH", "--seed N",
+                                   "--data-dir DIR", "--verbose", "--version", "Exit status"}) {
+            EXPECT_NE(parsed.out.find(option), std::string::npos) << option << " missing from\n"
+                                                                  << parsed.out;
+        }
+    }
+    AppOptions options;
+    Parsed parsed = Parse({"--version"}, options);
+    EXPECT_EQ(parsed.status, AppOptions::EXIT_OK);
+    EXPECT_EQ(parsed.out, std::string("idle-rpg ") + AppOptions::Version() + "\n");
 }
 
 }  // namespace

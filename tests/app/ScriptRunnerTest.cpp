@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleSystem.h"
+#include "core/InputField.h"
 #include "core/StaticFields.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
@@ -46,6 +47,13 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"frames ten", "frames takes a count"},
              Case{"frames 1 1 1", "frames takes a count"},
              Case{"advance -1", "advance takes a number"},
+             Case{"advance inf", "advance takes a number of seconds (finite"},
+             Case{"advance nan", "advance takes a number of seconds (finite"},
+             Case{"advance 1e300", "advance takes a number of seconds (finite"},
+             Case{"advance 1.6e17", "advance takes a number of seconds (finite"},
+             Case{"frames 1 inf", "frames takes a count"},
+             Case{"frames 1 nan", "frames takes a count"},
+             Case{"frames 1 1e39", "frames takes a count"},
              Case{"seed x", "seed takes a whole number"},
              Case{"print increaseAttackSpeedButton", "no text element"},
              Case{"row 0", "needs the equipment screen"},
@@ -59,6 +67,29 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
         EXPECT_NE(outcome.err.find("line 4: "), std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
     }
+}
+
+TEST(ScriptRunner, LinesEndAtAnyBreakAndLoseTheirTrailingBlanksButTypeKeepsItsText) {
+    ResetGameState();
+    AppOptions options;
+    options.mode = AppOptions::Mode::Script;
+    GameApp app(options);
+    app.GetScene().CreateObject("nameField").AddComponent<InputField>();
+    std::ostringstream out, err;
+    ScriptRunner runner(app, out, err);
+    std::istringstream in(
+        "\xEF\xBB\xBFget Player.playerLevel \r"
+        "  \r\n"
+        "\t\n"
+        "type nameField 勇者  \r"
+        "print nameField\n"
+        "set Player.playerGold 12 \n"
+        "get Player.playerGold\t\n"
+        "frames 1 \n"
+        "dance \n");
+    EXPECT_EQ(runner.Run(in), ScriptRunner::EXIT_BAD_SCRIPT);
+    EXPECT_EQ(out.str(), "Player.playerLevel=1\nnameField=勇者  \nPlayer.playerGold=12\n");
+    EXPECT_EQ(err.str(), "line 9: unknown command dance\n") << "a CR LF is one line end, a lone CR another";
 }
 
 TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
