@@ -146,6 +146,14 @@ void AddGameSettings(CLI::App& app, AppOptions& options) {
         ->type_name("DIR")
         ->check(NotEmpty("a folder"));
     app.add_flag("--verbose", options.verbose, "copy engine log lines to standard error");
+    app.add_option("--config", options.configPath,
+                   "read the settings from FILE instead of $XDG_CONFIG_HOME/idle-rpg/config.toml")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
+    app.add_option("--account", options.account, "sign in as the local account NAME (made at first use)")
+        ->type_name("NAME")
+        ->check(NotEmpty("a player name"));
+    app.add_flag("--api-client", options.apiClient, "open the gift-code service's test client instead of the game");
 }
 
 AppOptions::Mode ModeOf(const Modes& modes) {

@@ -33,6 +33,9 @@ struct AppOptions {
     bool fast = false;                              // --fast (headless)
     std::optional<uint32_t> seed;                   // --seed N
     std::string dataDir;                            // --data-dir DIR; empty: the default folder
+    std::string configPath;                         // --config FILE; empty: the default place
+    std::string account;                            // --account NAME: signed in on this machine
+    bool apiClient = false;                         // --api-client: the gift-code test client
     bool logToStdout = false;                       // --log-to-stdout (script)
     bool verbose = false;                           // --verbose: engine log on standard error too
     std::string commandLine;                        // the arguments as given, for the log

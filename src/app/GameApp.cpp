@@ -9,10 +9,17 @@
 #include <cstring>
 #include <filesystem>
 
+#include "account/UserInfoMgr.h"
 #include "app/StopSignals.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/StaticFields.h"
+#include "platform/CurlHttp.h"
+#include "platform/DataFolderLock.h"
+#include "platform/LocalAccounts.h"
 #include "platform/LogFile.h"
+#include "platform/SqlitePrefs.h"
+#include "scene/ApiClientScene.h"
 #include "scene/GameScene.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +84,7 @@ const char* LogName(AppOptions::Mode mode) {
 
 }  // namespace
 
-GameApp::GameApp(const AppOptions& options) {
+GameApp::GameApp(const AppOptions& given) : options(given) {
     if (!options.dataDir.empty()) {
         dataDir = options.dataDir;
     } else if (options.mode == AppOptions::Mode::Script || options.mode == AppOptions::Mode::Screenshot) {
@@ -112,21 +119,106 @@ GameApp::GameApp(const AppOptions& options) {
         Random::InitState(*options.seed);
     }
     services.clock = &clock;
+    StartGame();
+}
+
+bool GameApp::StartGame() {
+    lock = DataFolderLock::Acquire(dataDir, error);
+    if (!lock) {
+        return false;
+    }
+    if (!Settings::Load(options.configPath, settings, error)) {
+        return false;
+    }
+    for (const std::string& warning : settings.warnings) {
+        Log::Warning(warning);
+        std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
+    }
+    prefs = SqlitePrefs::Open((fs::path(dataDir) / "prefs.sqlite3").string(), error);
+    if (!prefs) {
+        return false;
+    }
+    accounts = std::make_unique<LocalAccounts>(*prefs, nullptr);
+    http = std::make_unique<CurlHttp>();
+    services.prefs = prefs.get();
+    services.http = http.get();
+    services.accounts = accounts.get();
+    services.settings = &settings;
+    if (!SignInForTheRun()) {
+        return false;
+    }
     scene = std::make_unique<Scene>(services);
     scene->AddScene(GAME_SCENE, BuildGameScene);
-    scene->LoadSceneNow(GAME_SCENE);
+    scene->AddScene(API_CLIENT_SCENE, BuildApiClientScene);
+    scene->LoadSceneNow(options.apiClient ? API_CLIENT_SCENE : GAME_SCENE);
+    return true;
+}
+
+// --account NAME makes NAME the account already signed in here; a headless run always has one, so
+// that it plays at once: the one last used on this machine, else a new "player".
+bool GameApp::SignInForTheRun() {
+    std::string name = options.account;
+    bool headless = options.mode == AppOptions::Mode::Headless;
+    if (name.empty() && !headless) {
+        return true;
+    }
+    AccountSdkOptions sdk{settings.clientId, settings.clientToken, 0, "zh-Hans", true};
+    accounts->Init(sdk);
+    std::string how = "the account given with --account";
+    if (name.empty()) {
+        std::shared_ptr<AccountTask> current = accounts->GetCurrentAccount();
+        if (current->account) {
+            name = current->account->name;
+            how = "the account last used on this machine";
+        } else {
+            name = "player";
+            how = "a new local account";
+        }
+    }
+    std::string problem;
+    std::optional<Account> account = accounts->SignInAs(name, problem);
+    if (!account) {
+        error = "cannot sign in as " + name + ": " + problem;
+        return false;
+    }
+    if (headless) {
+        std::fprintf(stderr, "idle-rpg: playing as %s (%s)\n", account->name.c_str(), how.c_str());
+    }
+    return true;
+}
+
+void GameApp::StopGame() {
+    scene.reset();
+    services.prefs = nullptr;
+    services.http = nullptr;
+    services.accounts = nullptr;
+    http.reset();
+    accounts.reset();
+    prefs.reset();
+    lock.reset();
+}
+
+bool GameApp::Restart(bool runQuitHandlers) {
+    if (runQuitHandlers && scene) {
+        scene->Quit();
+    }
+    StopGame();
+    ResetGameState();
+    UserInfoMgr::Instance().zeltoAccount.reset();
+    error.clear();
+    return StartGame();
 }
 
 void GameApp::LogEnd(int status) {
     int signal = StopSignals::Received();
     Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by SIG" : "",
                           signal ? sigabbrev_np(signal) : "", status,
-                          scene->QuitRequested() ? ", after the quit handlers" : ""));
+                          scene && scene->QuitRequested() ? ", after the quit handlers" : ""));
 }
 
 GameApp::~GameApp() {
     // The scene goes first: its components may still write to the log as they go.
-    scene.reset();
+    StopGame();
     if (stderrSubscription) {
         Log::Unsubscribe(stderrSubscription);
     }

@@ -9,16 +9,31 @@
 #include "app/AppOptions.h"
 #include "core/Scene.h"
 #include "core/Services.h"
+#include "platform/Settings.h"
 #include "platform/SystemClock.h"
 
+class CurlHttp;
+class DataFolderLock;
+class LocalAccounts;
 class LogFile;
+class SqlitePrefs;
 
 class GameApp {
 public:
-    // Builds the game scene; false from Ok() with Error() when the data folder or the log can't be
-    // written. The log's first line records the version, the command line and the data folder.
+    // Builds the game scene on the desktop's services; false from Ok() with Error() when the data
+    // folder or the log can't be written, another game plays on the folder, the settings are
+    // malformed or the store can't be opened. The log's first line records the version, the command
+    // line and the data folder.
     explicit GameApp(const AppOptions& options);
     ~GameApp();
+
+    // Ends the game, with its quit handlers or (a crash) without, and starts it again in this process
+    // on the same data folder with every class-wide value back at its start.
+    bool Restart(bool runQuitHandlers);
+    // The account service, for the runners that answer its name question.
+    LocalAccounts& Accounts() { return *accounts; }
+    // The wall clock the game reads from now on (a script's own); nullptr: the system clock.
+    void UseClock(ClockSource* source) { services.clock = source ? source : &clock; }
 
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
@@ -34,12 +49,24 @@ public:
     void LogEnd(int status);
 
 private:
+    // Everything a game needs from its data folder on: the lock, the settings, the store, the account
+    // service, web requests, then the scene. StopGame takes it down in the reverse order.
+    bool StartGame();
+    void StopGame();
+    bool SignInForTheRun();
+
+    AppOptions options;
     std::string error;
     std::string dataDir;
     bool temporaryDataDir = false;
     std::unique_ptr<LogFile> logFile;
     int stderrSubscription = 0;
     SystemClock clock;
+    Settings settings;
+    std::unique_ptr<DataFolderLock> lock;
+    std::unique_ptr<SqlitePrefs> prefs;
+    std::unique_ptr<LocalAccounts> accounts;
+    std::unique_ptr<CurlHttp> http;
     Services services;
     std::unique_ptr<Scene> scene;
 };

@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "battle/BattleSystem.h"
+#include "account/UserInfoMgr.h"
 #include "core/Scene.h"
+#include "idle/OnLineMgr.h"
+#include "save/AutoSaveSystem.h"
 #include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
@@ -106,10 +109,43 @@ MonsterSelectionUI* SelectionScreen(const BattleSystem* battle) {
     return nullptr;
 }
 
-std::optional<Found> Locate(std::string_view name) {
+// The read-only values of the save, the idle earnings and the signed-in account.
+std::optional<Found> SaveAndAccountField(Scene& scene, std::string_view owner, std::string_view rest) {
+    if (owner == "AutoSaveSystem" && FindField(AutoSaveSystem::Fields(), rest)) {
+        AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
+        return save ? Found{MemberOf(*save, rest), {}, false} : Found{std::nullopt, {}, false, false};
+    }
+    if (owner == "OnLineMgr") {
+        OnLineMgr* earnings = scene.FindObjectOfType<OnLineMgr>();
+        if (rest == "goldWindow" || rest == "expWindow") {
+            if (!earnings) {
+                return Found{std::nullopt, {}, false, false};
+            }
+            const auto& window = rest == "goldWindow" ? earnings->minuteAllGoldValue : earnings->minuteAllExpValue;
+            return Found{std::nullopt, OnLineMgr::WindowText(window), false};
+        }
+        if (FindField(OnLineMgr::Fields(), rest)) {
+            return earnings ? Found{MemberOf(*earnings, rest), {}, false} : Found{std::nullopt, {}, false, false};
+        }
+    }
+    if (owner == "UserInfoMgr" && (rest == "unionId" || rest == "displayName" || rest == "openId")) {
+        const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
+        if (!account) {
+            return Found{std::nullopt, {}, false, false};
+        }
+        std::string value = rest == "unionId" ? account->unionId : rest == "openId" ? account->openId : account->name;
+        return Found{std::nullopt, value, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> Locate(Scene& scene, std::string_view name) {
     std::string_view owner, rest;
     if (!SplitOwner(name, owner, rest)) {
         return std::nullopt;
+    }
+    if (auto found = SaveAndAccountField(scene, owner, rest)) {
+        return found;
     }
     BattleSystem* battle = BattleSystem::instance;
     if (owner == "currentMonster") {
@@ -151,7 +187,7 @@ std::optional<Found> Locate(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> ScriptFields::Get(std::string_view name) const {
-    std::optional<Found> found = Locate(name);
+    std::optional<Found> found = Locate(scene(), name);
     if (!found || !found->present) {
         return std::nullopt;
     }
@@ -159,7 +195,7 @@ std::optional<std::string> ScriptFields::Get(std::string_view name) const {
 }
 
 bool ScriptFields::Set(std::string_view name, std::string_view value, std::string& error) const {
-    std::optional<Found> found = Locate(name);
+    std::optional<Found> found = Locate(scene(), name);
     if (!found) {
         error = "unknown field " + std::string(name);
         return false;

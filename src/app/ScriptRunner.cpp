@@ -73,7 +73,9 @@ std::string_view RestAfter(std::string_view line, size_t n) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameApp& game, std::ostream& output, std::ostream& errors)
-    : app(game), out(output), err(errors) {}
+    : app(game), out(output), err(errors), fields([this]() -> Scene& { return app.GetScene(); }) {
+    AnswerSignIns();
+}
 
 ScriptRunner::~ScriptRunner() {
     if (logSubscription) {
@@ -182,6 +184,28 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
         reason = std::string(command) + " needs the equipment screen, which this scene does not have";
         return false;
     }
+    if (command == "account" || command == "account-cancel" || command == "account-fail") {
+        return Account(command, RestAfter(line, 1));
+    }
+    if (command == "clock") {
+        return needs(1) && SetClock(words[1]);
+    }
+    if (command == "restart" || command == "crash") {
+        return needs(0) && Restart(command == "restart");
+    }
+    if (command == "prefs") {
+        return needs(1) && Prefs(words[1]);
+    }
+    if (command == "prefs-set") {
+        if (arguments < 2) {
+            reason = "prefs-set takes a key and a text";
+            return false;
+        }
+        return PrefsSet(words[1], RestAfter(line, 2));
+    }
+    if (command == "settle") {
+        return Settle(words);
+    }
     if (command == "quit") {
         if (!needs(0)) {
             return false;
@@ -204,7 +228,7 @@ bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
         return false;
     }
     for (long long i = 0; i < count && !StopSignals::Received(); ++i) {
-        app.Tick(static_cast<float>(dt));
+        Tick(static_cast<float>(dt));
     }
     return true;
 }
@@ -220,7 +244,7 @@ bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
         return false;
     }
     for (long long i = *frames; i > 0 && !StopSignals::Received(); --i) {
-        app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
+        Tick(static_cast<float>(Scene::FRAME_SECONDS));
     }
     return true;
 }

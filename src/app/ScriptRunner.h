@@ -2,13 +2,16 @@
 // what it asks to see: the driver of the end-to-end tests.
 #pragma once
 
+#include <deque>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptClock.h"
 #include "app/ScriptFields.h"
+#include "platform/LocalAccounts.h"
 
 class GameApp;
 
@@ -40,6 +43,20 @@ private:
     bool Get(std::string_view field);
     bool Set(std::string_view field, std::string_view value);
     bool Seed(std::string_view value);
+    // The game's sign-in, clock, store and restarts (ScriptSession.cpp).
+    bool Account(std::string_view command, std::string_view rest);
+    bool SetClock(std::string_view when);
+    bool Restart(bool runQuitHandlers);
+    bool Prefs(std::string_view key);
+    bool PrefsSet(std::string_view key, std::string_view value);
+    bool Settle(const std::vector<std::string_view>& words);
+    // @save and @time stand for the save's and the exit record's keys of the moment.
+    std::string StoreKey(std::string_view key);
+    // Answers the account service's name question from the script's account commands.
+    void AnswerSignIns();
+    // One frame of the game; a clock the script set moves on with it.
+    void Tick(float dt);
+
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>
     W* LiveWidget(std::string_view name, std::string_view kind);
@@ -50,4 +67,7 @@ private:
     ScriptFields fields;
     std::string reason;
     int logSubscription = 0;
+    std::deque<SignInAnswer> signInAnswers;
+    ScriptClock clock;
+    bool clockSet = false;
 };

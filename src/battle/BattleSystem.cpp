@@ -36,6 +36,7 @@ void BattleSystem::Start() {
         decreaseAttackSpeedButton->onClick.AddListener([this] { DecreaseAttackSpeed(); });
     }
     AddBattleLogWithSmartColors("战斗开始！", LogType::Info);
+    battleStarted.Invoke();
 }
 
 void BattleSystem::OnDestroy() {

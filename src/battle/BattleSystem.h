@@ -73,6 +73,8 @@ public:
     const std::deque<std::string>& BattleLogs() const { return battleLogs; }
     // Raised with each message as it is added, markup included (the headless runner prints them).
     Event<const std::string&> battleLogAdded;
+    // Raised once the battle has started; the save game hands over a monster that waited for it.
+    Event<> battleStarted;
 
     // Status display.
     void UpdateDisplay();

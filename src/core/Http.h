@@ -29,4 +29,6 @@ public:
     virtual std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) = 0;
     // Completes finished requests; the scene calls it once a frame on the main thread.
     virtual void Poll() = 0;
+    // Whether a request is still on its way.
+    virtual bool Busy() const = 0;
 };

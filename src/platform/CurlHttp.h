@@ -30,6 +30,7 @@ public:
     std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) override;
     // Moves every transfer on without blocking and completes the finished ones.
     void Poll() override;
+    bool Busy() const override { return !transfers.empty(); }
 
 private:
     struct Transfer;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-struct Settings {
+#include "core/ClientSettings.h"
+
+struct Settings : ClientSettings {
     static constexpr const char* DEFAULT_CLIENT_ID = "idlerpgdevclient01";
     static constexpr const char* TOKEN_VARIABLE = "IDLE_RPG_CLIENT_TOKEN";
     static constexpr const char* GIFT_CODE_PATH = "/api/v1.0/cdk/game/submit-simple";
@@ -16,8 +18,8 @@ struct Settings {
     // $XDG_CONFIG_HOME/idle-rpg/config.toml, else ~/.config/idle-rpg/config.toml; empty without a home.
     static std::string DefaultPath();
 
-    std::string clientId = DEFAULT_CLIENT_ID;
-    std::string clientToken;            // empty: none configured
-    std::string giftCodeUrl;            // empty: no gift-code service
+    Settings() { clientId = DEFAULT_CLIENT_ID; }
+
+    // The client token is empty when none is configured, the gift-code address when there is no service.
     std::vector<std::string> warnings;  // keys the game does not know, each with its line
 };

@@ -58,17 +58,22 @@ void AutoSaveSystem::Awake() {
         }
     }
     GetScene().DontDestroyOnLoad(GameObject());
-    if (!battleSystem) {
-        battleSystem = GetScene().FindObjectOfType<BattleSystem>();
-    }
+    BindBattle(battleSystem ? battleSystem : GetScene().FindObjectOfType<BattleSystem>());
     if (!battleSystem) {
         Log::Warning("无法找到BattleSystem实例!");
     }
     onLineMgr = GameObject().GetComponent<OnLineMgr>();
 }
 
+void AutoSaveSystem::BindBattle(BattleSystem* battle) {
+    battleSystem = battle;
+    if (battle) {
+        battle->battleStarted.AddListener([this] { OnBattleSystemInitialized(); });
+    }
+}
+
 void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
-    battleSystem = copy.battleSystem;
+    BindBattle(copy.battleSystem);
     OnLineMgr* theirs = copy.GameObject().GetComponent<OnLineMgr>();
     if (onLineMgr && theirs) {
         onLineMgr->m_MinuteTxt = theirs->m_MinuteTxt;
@@ -264,6 +269,15 @@ std::optional<CachedMonsterSource::CachedMonster> AutoSaveSystem::GetCachedMonst
         return std::nullopt;
     }
     return CachedMonster{cachedGameData->monsterType, cachedGameData->monsterRank};
+}
+
+std::span<const RecordField<AutoSaveSystem>> AutoSaveSystem::Fields() {
+    static const RecordField<AutoSaveSystem> fields[] = {
+        FieldOf<&AutoSaveSystem::GameDataName>("GameDataName"),
+        FieldOf<&AutoSaveSystem::saveTimer>("saveTimer"),
+        FieldOf<&AutoSaveSystem::saveInterval>("saveInterval"),
+    };
+    return fields;
 }
 
 void AutoSaveSystem::NotifyStatUIUpdate() {

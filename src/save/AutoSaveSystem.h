@@ -4,9 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/Component.h"
+#include "core/RecordFields.h"
 #include "save/GameData.h"
 #include "screens/CachedMonsterSource.h"
 
@@ -33,6 +35,8 @@ public:
     void OnBattleSystemInitialized();
     const std::optional<GameData>& GetCachedGameData() const { return cachedGameData; }
     std::optional<CachedMonster> GetCachedMonster() const override;
+    // The values the script runner reads.
+    static std::span<const RecordField<AutoSaveSystem>> Fields();
 
     // Signing out: the account's game saved first, then everything back to how a run starts, and
     // the key back to "GameData" so that no autosave can write the new start over that account.
@@ -49,6 +53,8 @@ public:
 private:
     // A later copy of the scene hands what it was configured with to the one that stays.
     void TakeOverScene(const AutoSaveSystem& copy);
+    // Works with this battle from now on, and hears when it starts.
+    void BindBattle(BattleSystem* battle);
     GameData Collect() const;
     void LoadPlayerData(GameData& data);
     void LoadMonsterData(const GameData& data);

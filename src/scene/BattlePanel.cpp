@@ -6,7 +6,7 @@
 #include "core/Text.h"
 #include "scene/SceneBuilding.h"
 
-void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
+Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
     SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
 
     SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
@@ -29,6 +29,9 @@ void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
     battle.uiText_zbglText = &AddWidget<Text>(scene, "uiText_zbglText", chances);
     battle.uiText_dqzjText = &AddWidget<Text>(scene, "uiText_dqzjText", chances);
 
+    Text& perMinute = AddWidget<Text>(scene, "m_MinuteTxt", panel);
+
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
+    return perMinute;
 }

@@ -5,5 +5,7 @@
 class BattleSystem;
 class Scene;
 class SceneObject;
+class Text;
 
-void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle);
+// Returns the panel's per-minute earnings text, which the idle earnings write.
+Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle);

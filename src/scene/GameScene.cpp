@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "account/LoginPanel.h"
+#include "account/SettingPanel.h"
 #include "battle/BattleSystem.h"
 #include "core/Layout.h"
 #include "core/Scene.h"
+#include "idle/OnLineMgr.h"
 #include "player/Player.h"
+#include "save/AutoSaveSystem.h"
 #include "scene/BattlePanel.h"
+#include "scene/LoginScreen.h"
 #include "scene/MonsterSelectionPanel.h"
 #include "scene/SceneBuilding.h"
 #include "scene/SettingsPanel.h"
@@ -28,6 +33,12 @@ std::vector<SceneObject*> AddTabPanels(Scene& scene, SceneObject& root, size_t c
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
+    // The save comes first: when the scene is built again after a sign-out, this copy hands the new
+    // battle to the save that stayed and removes itself before anyone asks for the save.
+    SceneObject& saved = scene.CreateObject("AutoSaveSystem");
+    AutoSaveSystem& save = saved.AddComponent<AutoSaveSystem>();
+    OnLineMgr& earnings = saved.AddComponent<OnLineMgr>();
+
     SceneObject& root = scene.CreateObject("game");
     root.AddComponent<Layout>(Layout::Kind::Vertical);
     root.AddComponent<Player>();
@@ -36,15 +47,21 @@ void BuildGameScene(Scene& scene) {
     AddGroup(scene, "EquipmentPanel", *panels[1], Layout::Kind::Vertical, 1);
     BuildStatsPanel(scene, *panels[2]);
     BuildMonsterSelectionPanel(scene, *panels[3]);
-    BuildSettingsPanel(scene, *panels[4]);
+    SettingPanel& settings = BuildSettingsPanel(scene, *panels[4]);
 
     // What works every frame sits here, where no tab hides it: the fight goes on on every tab.
     // Components start in the order their objects were made, so this object comes after the
     // screens: every screen starts in the first frame, the selection screen reads a waiting save
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
-    BuildBattlePanel(scene, *panels[0], systems.AddComponent<BattleSystem>());
+    BattleSystem& battle = systems.AddComponent<BattleSystem>();
+    earnings.m_MinuteTxt = &BuildBattlePanel(scene, *panels[0], battle);
+    save.battleSystem = &battle;
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);
+
+    // The game waits behind the login screen until someone signs in.
+    root.SetActive(false);
+    settings.LoginPanel = &BuildLoginScreen(scene, root);
 }

@@ -1,7 +1,8 @@
-// Builds the settings screen's panel; the sign-out and the gift codes will live on it.
+// Builds the settings screen: the gift-code field and its redeem button, and the sign-out button.
 #pragma once
 
 class Scene;
 class SceneObject;
+class SettingPanel;
 
-SceneObject& BuildSettingsPanel(Scene& scene, SceneObject& parent);
+SettingPanel& BuildSettingsPanel(Scene& scene, SceneObject& parent);

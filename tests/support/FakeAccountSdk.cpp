@@ -2,13 +2,17 @@
 
 std::shared_ptr<AccountTask> FakeAccountSdk::GetCurrentAccount() {
     auto task = std::make_shared<AccountTask>();
-    task->account = signedIn;
+    task->error = currentError;
+    if (currentError.empty()) {
+        task->account = signedIn;
+    }
     task->Complete();
     return task;
 }
 
 std::shared_ptr<AccountTask> FakeAccountSdk::Login(const std::vector<std::string>& scopes) {
     lastScopes = scopes;
+    ++logins;
     auto task = std::make_shared<AccountTask>();
     task->cancelled = loginCancelled;
     task->error = loginError;

@@ -16,8 +16,10 @@ public:
 
     AccountSdkOptions options;
     std::optional<Account> signedIn;  // the device's current account
+    std::string currentError;         // the silent check fails with this when set
     Account loginAccount;             // who signs in interactively
     bool loginCancelled = false;
     std::string loginError;
     std::vector<std::string> lastScopes;
+    int logins = 0;
 };

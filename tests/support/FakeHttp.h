@@ -14,6 +14,7 @@ public:
 
     std::shared_ptr<HttpRequest> Post(std::string url, std::string body, HttpHeaders headers) override;
     void Poll() override;
+    bool Busy() const override { return !pending.empty(); }
 
     Handler handler;
     std::vector<std::shared_ptr<HttpRequest>> sent;

@@ -1,0 +1,17 @@
+// The wall clock a script sets: it stands where the script put it and moves on with the game
+// time of the frames the script runs; local time is the zone of the process (TZ).
+#pragma once
+
+#include "core/Clock.h"
+
+class ScriptClock : public ClockSource {
+public:
+    TimePoint UtcNow() const override { return now; }
+    int UtcOffsetSeconds(TimePoint at) const override;
+
+    void Set(TimePoint moment) { now = moment; }
+    void Advance(double seconds);
+
+private:
+    TimePoint now;
+};

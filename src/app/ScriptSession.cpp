@@ -1,0 +1,142 @@
+// The script runner's commands about the game's session: who signs in, the wall clock, the
+// preference store, restarts and crashes, and waiting for web requests.
+#include <chrono>
+#include <thread>
+
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "app/ScriptValue.h"
+#include "app/StopSignals.h"
+#include "core/Http.h"
+#include "core/Prefs.h"
+#include "idle/GoldExpInfo.h"
+#include "idle/OnLineMgr.h"
+#include "save/AutoSaveSystem.h"
+
+void ScriptRunner::Tick(float dt) {
+    app.Tick(dt);
+    if (clockSet) {
+        clock.Advance(dt);
+    }
+}
+
+void ScriptRunner::AnswerSignIns() {
+    app.Accounts().SetPrompt([this](std::function<void(SignInAnswer)> answer) {
+        if (signInAnswers.empty()) {
+            answer({SignInAnswer::Kind::Failed, "the script named no account for this sign-in"});
+            return;
+        }
+        SignInAnswer next = signInAnswers.front();
+        signInAnswers.pop_front();
+        answer(next);
+    });
+}
+
+bool ScriptRunner::Account(std::string_view command, std::string_view rest) {
+    if (command == "account") {
+        if (rest.empty()) {
+            reason = "account takes a player name";
+            return false;
+        }
+        signInAnswers.push_back({SignInAnswer::Kind::Name, std::string(rest)});
+    } else if (command == "account-cancel") {
+        if (!rest.empty()) {
+            reason = "account-cancel takes 0 argument(s)";
+            return false;
+        }
+        signInAnswers.push_back({SignInAnswer::Kind::Cancelled, {}});
+    } else {
+        if (rest.empty()) {
+            reason = "account-fail takes the text of the failure";
+            return false;
+        }
+        signInAnswers.push_back({SignInAnswer::Kind::Failed, std::string(rest)});
+    }
+    return true;
+}
+
+bool ScriptRunner::SetClock(std::string_view when) {
+    if (when.starts_with("+")) {
+        double seconds = 0;
+        if (!ScriptValue::FromText(when.substr(1), seconds) || !(seconds >= 0 && seconds <= 1e12)) {
+            reason = "clock +S takes a number of seconds from 0 to 1e12";
+            return false;
+        }
+        if (!clockSet) {
+            clock.Set(std::chrono::system_clock::now());
+        }
+        clock.Advance(seconds);
+    } else {
+        LocalTime moment;
+        if (!GoldExpInfo::ParseIso(when, moment)) {
+            reason = "clock takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
+            return false;
+        }
+        clock.Set(moment.utc);
+    }
+    clockSet = true;
+    app.UseClock(&clock);
+    return true;
+}
+
+bool ScriptRunner::Restart(bool runQuitHandlers) {
+    if (!app.Restart(runQuitHandlers)) {
+        reason = "the game could not start again: " + app.Error();
+        return false;
+    }
+    AnswerSignIns();
+    return true;
+}
+
+std::string ScriptRunner::StoreKey(std::string_view key) {
+    Scene& scene = app.GetScene();
+    if (key == "@save") {
+        AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
+        return save ? save->GameDataName : AutoSaveSystem::DEFAULT_KEY;
+    }
+    if (key == "@time") {
+        OnLineMgr* earnings = scene.FindObjectOfType<OnLineMgr>();
+        return earnings ? earnings->GameTimeKey : OnLineMgr::KEY_PREFIX;
+    }
+    return std::string(key);
+}
+
+bool ScriptRunner::Prefs(std::string_view key) {
+    ::Prefs* store = app.GetServices().prefs;
+    std::string stored = StoreKey(key);
+    if (!store->HasKey(stored)) {
+        out << key << '\n';
+        return true;
+    }
+    out << key << '=' << Escape(store->GetString(stored)) << '\n';
+    return true;
+}
+
+bool ScriptRunner::PrefsSet(std::string_view key, std::string_view value) {
+    ::Prefs* store = app.GetServices().prefs;
+    store->SetString(StoreKey(key), std::string(value));
+    if (!store->Save()) {
+        reason = "the store could not commit " + std::string(key);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Settle(const std::vector<std::string_view>& words) {
+    double limit = 10;
+    if (words.size() > 2 || (words.size() == 2 && (!ScriptValue::FromText(words[1], limit) ||
+                                                   !(limit >= 0 && limit <= 3600)))) {
+        reason = "settle takes at most one number of seconds, from 0 to 3600";
+        return false;
+    }
+    using Steady = std::chrono::steady_clock;
+    auto frame = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
+    auto giveUp = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(limit));
+    const Http* http = app.GetServices().http;
+    for (auto next = Steady::now(); http && http->Busy() && Steady::now() < giveUp && !StopSignals::Received();) {
+        Tick(static_cast<float>(Scene::FRAME_SECONDS));
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    return true;
+}

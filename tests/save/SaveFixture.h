@@ -1,0 +1,70 @@
+// The whole game scene on in-memory services, with the account service ready to answer: the
+// save, the login screen and the earnings as the game runs them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/LoginPanel.h"
+#include "account/UserInfoMgr.h"
+#include "battle/BattleSystem.h"
+#include "core/Button.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/StaticFields.h"
+#include "idle/OnLineMgr.h"
+#include "player/Player.h"
+#include "save/AutoSaveSystem.h"
+#include "scene/GameScene.h"
+#include "support/TestServices.h"
+
+class SaveFixture : public testing::Test {
+protected:
+    SaveFixture() {
+        ResetGameState();
+        UserInfoMgr::Instance().zeltoAccount.reset();
+        services.clock.Set(std::chrono::system_clock::from_time_t(1'800'000'000));
+        logId = Log::Subscribe([this](LogLevel level, std::string_view line) {
+            log.push_back(std::string(Log::LevelName(level)) + ": " + std::string(line));
+        });
+        scene.AddScene(GAME_SCENE, BuildGameScene);
+    }
+    ~SaveFixture() override { Log::Unsubscribe(logId); }
+
+    static Account Named(const std::string& id, const std::string& name) {
+        Account account;
+        account.unionId = id;
+        account.openId = "open-" + id;
+        account.name = name;
+        return account;
+    }
+    // Builds the scene; with an account already on this machine the game signs in at once.
+    void Start() {
+        scene.LoadSceneNow(GAME_SCENE);
+        Frames(1);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Tick(Scene::FRAME_SECONDS);
+        }
+    }
+    void Click(const char* name) {
+        SceneObject* object = scene.FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << name;
+        object->GetComponent<Button>()->Click();
+    }
+    bool Shown(const char* name) {
+        SceneObject* object = scene.FindObject(name);
+        return object && object->ActiveInHierarchy();
+    }
+    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    AutoSaveSystem& Save() { return *scene.FindObjectOfType<AutoSaveSystem>(); }
+
+    TestServices services;
+    Scene scene{services.record};
+    std::vector<std::string> log;
+    int logId = 0;
+};
