@@ -4,18 +4,33 @@
 #include <string_view>
 
 namespace {
+constexpr int MAX_SIDE = 16384;
+
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// "540x960", also with "X" or the multiplication sign "×" between the two.
+bool ParseSize(std::string_view text, AppOptions::Size& size) {
+    for (std::string_view times : {"x", "X", "×"}) {
+        size_t at = text.find(times);
+        if (at != std::string_view::npos) {
+            return ParseNumber(text.substr(0, at), size.width) &&
+                   ParseNumber(text.substr(at + times.size()), size.height) && size.width > 0 &&
+                   size.height > 0 && size.width <= MAX_SIDE && size.height <= MAX_SIDE;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: idle-rpg [--data-dir DIR] [--seed N] [--verbose]\n"
+    return "usage: idle-rpg [--size WxH] [--data-dir DIR] [--seed N] [--verbose]\n"
            "       idle-rpg --headless [--seconds S] [--fast] [--seed N] [--data-dir DIR]\n"
            "       idle-rpg --script FILE [--seed N] [--data-dir DIR] [--log-to-stdout]\n"
-           "       idle-rpg --screenshot FILE [--frames N] [--seed N]\n";
+           "       idle-rpg --screenshot FILE [--frames N] [--size WxH] [--seed N]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -68,6 +83,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
                 error = "--frames takes a whole number, not " + std::string(value);
                 return false;
             }
+        } else if (arg == "--size") {
+            AppOptions::Size size;
+            if (!next(value))
+                return false;
+            if (!ParseSize(value, size)) {
+                error = "--size takes a width and a height in pixels such as 540x960, not " + std::string(value);
+                return false;
+            }
+            options.size = size;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!next(value))

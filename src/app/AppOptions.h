@@ -8,11 +8,16 @@
 
 struct AppOptions {
     enum class Mode { Window, Headless, Script, Screenshot };
+    struct Size {
+        int width = 0, height = 0;
+        friend bool operator==(const Size&, const Size&) = default;
+    };
 
     Mode mode = Mode::Window;
     std::string scriptPath;         // --script FILE
     std::string screenshotPath;     // --screenshot FILE
     int frames = 120;               // --frames N (screenshot)
+    std::optional<Size> size;       // --size WxH (window, screenshot); none: the default size
     std::optional<double> seconds;  // --seconds S (headless)
     bool fast = false;              // --fast (headless)
     std::optional<uint32_t> seed;   // --seed N

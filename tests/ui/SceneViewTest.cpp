@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ViewFixture.h"
 #include "core/Button.h"
@@ -262,6 +264,85 @@ TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
         return Place(Find<TextLabel>(lower)).top() - Place(Find<TextLabel>(upper)).bottom();
     };
     EXPECT_EQ(gap("above", "below"), gap("below", "after"));
+}
+
+// The battle log as the game writes it: newest first, at most `kept` lines, each ending in a break.
+class ScrollingLog : public ViewFixture {
+protected:
+    ScrollingLog() {
+        SceneObject& area = scene.CreateObject("BattleLogScroll");
+        area.AddComponent<Layout>(Layout::Kind::Scroll).stretch = 1;
+        log = &Add<Text>("uiText_BattleLog", &area);
+    }
+
+    void AddLines(int count, size_t kept = 100) {
+        for (int i = 0; i < count; ++i) {
+            lines.insert(lines.begin(), "<color=red>第" + std::to_string(added++) + "行</color>");
+            if (lines.size() > kept) {
+                lines.pop_back();
+            }
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        log->SetText(text);
+        Frame();
+    }
+
+    QScrollBar* Bar() { return ScrollAreaOf(Label())->verticalScrollBar(); }
+    TextLabel* Label() { return Find<TextLabel>("uiText_BattleLog"); }
+    // The line at the top of the log's view.
+    std::string FirstVisibleLine() { return Label()->LineAt(Bar()->value()).toStdString(); }
+
+    Text* log;
+    std::vector<std::string> lines;
+    int added = 0;
+};
+
+TEST_F(ScrollingLog, AtTheTopTheNewestLineIsInView) {
+    AddLines(80);
+    ASSERT_EQ(Bar()->value(), 0);
+    AddLines(10);
+    EXPECT_EQ(Bar()->value(), 0);
+    EXPECT_EQ(FirstVisibleLine(), "第89行");
+}
+
+TEST_F(ScrollingLog, ScrolledBackTheLinesUnderTheReaderStay) {
+    AddLines(80);
+    ASSERT_GT(Bar()->maximum(), 400);
+    Bar()->setValue(300);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    int heightBefore = Label()->height();
+    AddLines(10);
+    EXPECT_EQ(FirstVisibleLine(), reading);
+    // To the pixel: the view moved down by exactly the height of what arrived above.
+    EXPECT_EQ(Bar()->value() - 300, Label()->height() - heightBefore);
+}
+
+// With the log full, each new line pushes the oldest out at the bottom; the reader's place holds.
+TEST_F(ScrollingLog, AFullLogKeepsTheReadersPlaceAsOldLinesLeave) {
+    AddLines(100);
+    Bar()->setValue(Bar()->maximum() / 2);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    for (int i = 0; i < 10; ++i) {
+        AddLines(1);
+        EXPECT_EQ(FirstVisibleLine(), reading) << "after " << i + 1 << " lines";
+    }
+}
+
+TEST_F(ScrollingLog, AfterThePlayerScrollsTheirNewPlaceIsKept) {
+    AddLines(80);
+    Bar()->setValue(200);
+    Settle();
+    AddLines(3);
+    Bar()->setValue(100);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    AddLines(3);
+    EXPECT_EQ(FirstVisibleLine(), reading);
 }
 
 }  // namespace

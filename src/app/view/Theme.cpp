@@ -36,7 +36,9 @@ void Theme::Apply(QApplication& application) {
     palette.setColor(QPalette::ButtonText, Qt::white);
     application.setPalette(palette);
     // The font comes from the application rather than the style sheet, so that a part of the
-    // window can take a smaller one and its texts follow.
+    // window can take a smaller one and its texts follow; without this attribute a widget under
+    // a style sheet keeps the font it had when it was first drawn.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     application.setFont(Font(FONT_PX));
     application.setStyleSheet(StyleSheet());
 }
