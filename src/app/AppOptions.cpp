@@ -88,7 +88,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             if (!next(value))
                 return false;
             if (!ParseSize(value, size)) {
-                error = "--size takes a width and a height in pixels such as 540x960, not " + std::string(value);
+                error =
+                    "--size takes a width and a height in pixels such as 540x960, not " + std::string(value);
                 return false;
             }
             options.size = size;

@@ -175,7 +175,9 @@ protected:
         }
         return qobject_cast<QScrollArea*>(log);
     }
-    QScrollArea* WindowArea() const { return window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); }
+    QScrollArea* WindowArea() const {
+        return window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    }
     // The line of a text drawn just above the widget.
     QString LineAbove(const char* text, const char* widget) const {
         auto* label = window.findChild<TextLabel*>(text);
@@ -255,7 +257,8 @@ TEST_P(SmallBattlePanel, TheBattleLogHasHalfTheHeightAndTheWindowDoesNotScroll) 
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, SmallBattlePanel, testing::Values(QSize(360, 640), QSize(540, 960)),
                          [](const testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 class WideBattlePanel : public BattlePanel, public testing::Test {
@@ -312,7 +315,8 @@ TEST(ScreenshotOption, ThePictureHasTheSizeAskedFor) {
     QTemporaryDir dir;
     QString picture = dir.filePath("shot.png");
     QProcess program;
-    program.start(IDLE_RPG_PROGRAM, {"--screenshot", picture, "--frames", "10", "--size", QString::fromUtf8("360×640")});
+    program.start(IDLE_RPG_PROGRAM,
+                  {"--screenshot", picture, "--frames", "10", "--size", QString::fromUtf8("360×640")});
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(QImage(picture).size(), QSize(360, 640));

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The colour as the game writes it in markup, "#RRGGBBAA".
+QColor Written(const Color& colour) {
+    std::string markup = "#";
+    markup += ColorToHex(colour);
+    return *RichTextHtml::ParseColour(markup);
+}
+
 struct GameColour {
     std::string what;
     QColor colour;
@@ -23,15 +30,15 @@ struct GameColour {
 // drop-chance panel, and the colours texts and tiles are given.
 std::vector<GameColour> GameColours() {
     std::vector<GameColour> colours;
-    for (const char* name : {"red", "blue", "green", "yellow", "purple", "Brown", "gold", "cyan", "orange", "white"}) {
+    for (const char* name :
+         {"red", "blue", "green", "yellow", "purple", "Brown", "gold", "cyan", "orange", "white"}) {
         colours.push_back({name, *RichTextHtml::ParseColour(name)});
     }
     for (size_t i = 0; i < EnumNames<EquipmentRarity>::names.size(); ++i) {
         Color rarity = Equipment::GetColorByEquipmentRarity(static_cast<EquipmentRarity>(i));
-        colours.push_back({std::string(EnumNames<EquipmentRarity>::names[i]),
-                           *RichTextHtml::ParseColour("#" + ColorToHex(rarity))});
+        colours.push_back({std::string(EnumNames<EquipmentRarity>::names[i]), Written(rarity)});
     }
-    colours.push_back({"grey", *RichTextHtml::ParseColour("#" + ColorToHex(Color::grey))});
+    colours.push_back({"grey", Written(Color::grey)});
     return colours;
 }
 
@@ -53,8 +60,8 @@ TEST(Palette, EveryGameColourReadsOnEveryBackgroundOfTheTheme) {
             QColor shown = surface.palette.Display(game.colour);
             for (const QColor& background : surface.palette.Backgrounds()) {
                 EXPECT_GE(Palette::Contrast(shown, background), Palette::MIN_CONTRAST)
-                    << game.what << " shown as " << shown.name().toStdString() << " on " << surface.what << ' '
-                    << background.name().toStdString();
+                    << game.what << " shown as " << shown.name().toStdString() << " on " << surface.what
+                    << ' ' << background.name().toStdString();
             }
         }
     }

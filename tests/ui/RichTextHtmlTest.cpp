@@ -34,7 +34,8 @@ std::vector<DrawnRun> Draw(const QString& html) {
     for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             QTextCharFormat format = it.fragment().charFormat();
-            QColor behind = format.background().style() == Qt::NoBrush ? QColor() : format.background().color();
+            QColor behind =
+                format.background().style() == Qt::NoBrush ? QColor() : format.background().color();
             runs.push_back({it.fragment().text(), format.foreground().color(), behind});
         }
     }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QSize>
 #include <QScrollArea>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int WIDE_MIN_WIDTH = PriorityLayout::SIDE_WIDTH + PriorityLayout::GAP + PriorityLayout::MAIN_MIN_WIDTH;
+constexpr int WIDE_MIN_WIDTH =
+    PriorityLayout::SIDE_WIDTH + PriorityLayout::GAP + PriorityLayout::MAIN_MIN_WIDTH;
 // Least room the rest keeps above the main part: a line to show there is more.
 constexpr int SIDE_MIN_HEIGHT = 40;
 

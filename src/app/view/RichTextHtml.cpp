@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";
@@ -42,7 +41,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 std::optional<QColor> ParseHex(std::string_view digits) {
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if ((digits.size() != 8 && digits.size() != 6) || ec != std::errc() || end != digits.data() + digits.size()) {
+    if ((digits.size() != 8 && digits.size() != 6) || ec != std::errc() ||
+        end != digits.data() + digits.size()) {
         return std::nullopt;
     }
     uint32_t rgba = digits.size() == 8 ? value : value << 8 | 0xFF;

@@ -230,7 +230,8 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
     for (const Item& item : node.placed) {
         Detach(item);
     }
-    bool hasMain = std::any_of(wanted.begin(), wanted.end(), [](const Item& i) { return i.place == Place::Main; });
+    bool hasMain =
+        std::any_of(wanted.begin(), wanted.end(), [](const Item& i) { return i.place == Place::Main; });
     if (hasMain && !node.priority) {
         MakePriorityColumn(node);
     }
@@ -244,7 +245,8 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
                     static_cast<QGridLayout*>(node.items)
                         ->addWidget(item.widget, laidOut / node.columns, laidOut % node.columns);
                 } else {
-                    static_cast<QBoxLayout*>(node.items)->addWidget(item.widget, item.stretch, item.alignment);
+                    static_cast<QBoxLayout*>(node.items)
+                        ->addWidget(item.widget, item.stretch, item.alignment);
                 }
                 ++laidOut;
                 anyStretch = anyStretch || item.stretch > 0;

@@ -51,9 +51,9 @@ private:
 
     // The Qt side of one scene object.
     struct Node {
-        QWidget* container = nullptr;  // what the parent's layout holds
-        QWidget* inner = nullptr;      // holds the controls and the children's containers
-        QLayout* items = nullptr;      // arranges them, by the object's Layout hint
+        QWidget* container = nullptr;        // what the parent's layout holds
+        QWidget* inner = nullptr;            // holds the controls and the children's containers
+        QLayout* items = nullptr;            // arranges them, by the object's Layout hint
         PriorityLayout* priority = nullptr;  // a priority column; `items` then arranges its side
         bool row = false;
         bool scrolls = false;
