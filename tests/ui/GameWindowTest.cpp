@@ -250,9 +250,11 @@ TEST_P(SmallBattlePanel, TheBattleLogHasHalfTheHeightAndTheWindowDoesNotScroll) 
     EXPECT_GT(Place(LogArea()).bottom(), window.height() - 40);
     EXPECT_EQ(WindowArea()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(WindowArea()->horizontalScrollBar()->maximum(), 0);
-    // The status keeps its first lines in view above the log.
+    // The status is compact and keeps its first lines in view above the log; the log is not.
     EXPECT_LT(Place("playerHealthBar").bottom(), Place(LogArea()).top());
     EXPECT_LT(Place("monsterHealthBar").bottom(), Place(LogArea()).top());
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_PlayerLevel")->font().pixelSize(), Theme::COMPACT_FONT_PX);
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_BattleLog")->font().pixelSize(), Theme::FONT_PX);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, SmallBattlePanel, testing::Values(QSize(360, 640), QSize(540, 960)),
@@ -277,6 +279,8 @@ TEST_F(WideBattlePanel, TheStatusStandsBesideTheLogAndNothingStretchesAcross) {
     }
     EXPECT_LT(Place("monsterHealthBar").width(), window.width() / 2);
     EXPECT_EQ(WindowArea()->verticalScrollBar()->maximum(), 0);
+    // With the room, the status is drawn at full size.
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_PlayerLevel")->font().pixelSize(), Theme::FONT_PX);
 }
 
 TEST(SizeOption, AWidthAndAHeightAreReadWithEitherSign) {

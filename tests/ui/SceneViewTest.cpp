@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ViewFixture.h"
+#include "app/view/Theme.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/InputField.h"
@@ -264,6 +265,68 @@ TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
         return Place(Find<TextLabel>(lower)).top() - Place(Find<TextLabel>(upper)).bottom();
     };
     EXPECT_EQ(gap("above", "below"), gap("below", "after"));
+}
+
+// A bar followed by its caption goes under the line of the text above that states the caption's
+// value, with the caption inside it; the lines after that one follow below the bar.
+class BarUnderItsLine : public ViewFixture {
+protected:
+    BarUnderItsLine() {
+        SceneObject& panel = scene.CreateObject("PlayerPanel");
+        panel.AddComponent<Layout>(Layout::Kind::Vertical);
+        status = &Add<Text>("status", &panel);
+        status->SetText("    人物属性: \n    生命：50/100\n    攻击：3");
+        bar = &Add<ProgressBar>("healthBar", &panel);
+        bar->SetValue(0.5f);
+        caption = &Add<Text>("caption", &panel);
+        caption->SetText(" 50/100");
+        Add<Text>("after", &panel).SetText("可分配属性点：0");
+        Frame();
+    }
+
+    QString LineAt(QRect place) {
+        return Find<TextLabel>("status")->LineAt(place.y() - Place(Find<TextLabel>("status")).y());
+    }
+    QRect Bar() { return Place(Find<QProgressBar>("healthBar")); }
+
+    Text* status;
+    ProgressBar* bar;
+    Text* caption;
+};
+
+TEST_F(BarUnderItsLine, TheBarSitsUnderTheLineWithItsValueAndTheCaptionInsideIt) {
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：50/100");
+    EXPECT_EQ(LineAt(Bar().translated(0, Bar().height() + 6)), "    攻击：3");
+    EXPECT_TRUE(Bar().contains(Place(Find<TextLabel>("caption"))));
+    EXPECT_GT(Place(Find<TextLabel>("after")).top(), Bar().bottom());
+}
+
+TEST_F(BarUnderItsLine, TheBarFollowsItsLineAndStaysWhileTheTextsDisagree) {
+    status->SetText("    人物属性: \n    等级：2\n    生命：80/100\n    攻击：3");
+    caption->SetText(" 80/100");
+    Frame();
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：80/100");
+    caption->SetText(" 79/100");  // the text is written again only later
+    Frame();
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：80/100");
+}
+
+TEST_F(BarUnderItsLine, AHiddenBarLeavesNoGap) {
+    int withBar = Place(Find<TextLabel>("status")).height();
+    bar->GameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Place(Find<TextLabel>("status")).height(), withBar - Bar().height() - 4);
+    EXPECT_FALSE(Find<QProgressBar>("healthBar")->isVisible());
+}
+
+TEST_F(SceneViewMirror, ABarWithNoTextAboveKeepsItsPlaceWithItsCaptionInside) {
+    SceneObject& panel = scene.CreateObject("MonsterPanel");
+    Add<ProgressBar>("monsterHealthBar", &panel).SetValue(1.0f);
+    Add<Text>("uiText_MonsterHealth", &panel).SetText(" 600/1000");
+    Frame();
+    QRect bar = Place(Find<QProgressBar>("monsterHealthBar"));
+    EXPECT_TRUE(bar.contains(Place(Find<TextLabel>("uiText_MonsterHealth"))));
+    EXPECT_EQ(Find<TextLabel>("uiText_MonsterHealth")->font().pixelSize(), Theme::CAPTION_FONT_PX);
 }
 
 // The battle log as the game writes it: newest first, at most `kept` lines, each ending in a break.

@@ -235,6 +235,9 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
     if (hasMain && !node.priority) {
         MakePriorityColumn(node);
     }
+    if (node.priority && !hasMain) {
+        node.priority->SetMain(nullptr);
+    }
     ClearLayout(*node.items);
     int laidOut = 0;
     bool anyStretch = false;
@@ -293,7 +296,6 @@ void SceneView::MakePriorityColumn(Node& node) {
 void SceneView::Detach(const Item& item) {
     switch (item.place) {
         case Place::Layout:
-            break;
         case Place::Main:
             break;
         case Place::UnderLine:

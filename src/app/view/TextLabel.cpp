@@ -265,13 +265,14 @@ QScrollArea* TextLabel::ScrollingIn() {
 }
 
 // At the top of its area the text follows its newest lines; scrolled back, the reader's place is
-// kept. A reader above the text's start sees its top, so it is followed there too.
+// kept. A reader above the text's start sees its top, so it is followed there too. A place not yet
+// reached (the range still growing) is where the reader is.
 std::optional<TextLabel::Reading> TextLabel::ReadingBefore() {
     QScrollArea* area = ScrollingIn();
     if (!area) {
         return std::nullopt;
     }
-    int value = area->verticalScrollBar()->value();
+    int value = scrollTarget.value_or(area->verticalScrollBar()->value());
     if (value <= mapTo(area->widget(), QPoint(0, 0)).y()) {
         scrollTarget.reset();
         return std::nullopt;
@@ -284,7 +285,7 @@ std::optional<TextLabel::Reading> TextLabel::ReadingBefore() {
 // changed in any other way keeps the scroll position as it is.
 void TextLabel::KeepReaderAfter(const Reading& reading) {
     QString text = PlainText();
-    int inserted = -1;
+    int inserted = 0;
     for (int start = 0; start < text.size();) {
         if (reading.text.startsWith(QStringView(text).mid(start))) {
             inserted = start;
@@ -296,11 +297,12 @@ void TextLabel::KeepReaderAfter(const Reading& reading) {
         }
         start = lineBreak + 1;
     }
-    if (inserted <= 0) {
-        return;
+    int height = 0;
+    if (inserted > 0) {
+        LayOutAt(contentsRect().width());
+        height = LabelY(TopOf(inserted)) - LabelY(0);
     }
-    LayOutAt(contentsRect().width());
-    Scroll(*reading.area, reading.value + LabelY(TopOf(inserted)) - LabelY(0));
+    Scroll(*reading.area, reading.value + height);
 }
 
 // The area's range grows only once the new height has climbed its layouts, so a place beyond
