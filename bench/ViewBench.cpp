@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/view/GameWindow.h"
 #include "app/view/SceneView.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
@@ -34,7 +35,7 @@ public:
             row.AddComponent<Button>().SetLabel("装备");
         }
         scene.Tick(1.0f / 60);
-        root.resize(540, 960);
+        root.resize(GameWindow::DEFAULT_SIZE);
         view.Update();
     }
 

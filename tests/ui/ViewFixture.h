@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/view/GameWindow.h"
 #include "app/view/SceneView.h"
 #include "app/view/TextLabel.h"
 #include "core/Scene.h"
@@ -16,7 +17,7 @@
 class ViewFixture : public testing::Test {
 protected:
     ViewFixture() {
-        root.resize(540, 960);
+        root.resize(GameWindow::DEFAULT_SIZE);
         root.show();
     }
 
