@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "app/view/OverlayFit.h"
 #include "app/view/TextLabel.h"
 #include "core/Layout.h"
 
@@ -76,6 +77,7 @@ void SceneView::Resync() {
         }
     }
     PlaceChildren();
+    RaiseOverlays();
     ShowActiveNodes();
     // Every live container now hangs off a live one; the old ones go with their controls.
     for (QWidget* container : doomed) {
@@ -120,6 +122,7 @@ void SceneView::MakeNode(SceneObject& object) {
     node.seen = true;
     node.components = ComponentsOf(object);
     node.stretch = hint ? hint->stretch : 0;
+    node.overlay = hint && hint->kind == Layout::Kind::Overlay;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
     if (hint && hint->kind == Layout::Kind::Scroll) {
@@ -162,7 +165,7 @@ std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, c
     std::vector<const Node*> children;
     for (const SceneObject* child : object.Children()) {
         auto found = nodes.find(child);
-        if (found != nodes.end()) {
+        if (found != nodes.end() && !found->second.overlay) {
             children.push_back(&found->second);
         }
     }
@@ -206,6 +209,17 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
         static_cast<QBoxLayout*>(node.items)->addStretch(1);
     }
     node.placed = std::move(wanted);
+}
+
+// An overlay covers its parent's whole area, over the parent's other children; the parent's layout
+// leaves it out (WantedItems), so it takes no room there.
+void SceneView::RaiseOverlays() {
+    for (auto& [object, node] : nodes) {
+        auto parent = nodes.find(object->Parent());
+        if (node.overlay && parent != nodes.end()) {
+            OverlayFit::Cover(*parent->second.inner, *node.container);
+        }
+    }
 }
 
 void SceneView::ShowActiveNodes() {

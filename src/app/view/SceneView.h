@@ -45,6 +45,7 @@ private:
         bool row = false;
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
+        bool overlay = false;  // lies over the parent instead of taking a place in its layout
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -59,6 +60,7 @@ private:
     void PlaceChildren();
     std::vector<Item> WantedItems(const SceneObject& object, const Node& node) const;
     void Arrange(Node& node, std::vector<Item> wanted);
+    void RaiseOverlays();
     void ShowActiveNodes();
 
     const Scene& scene;
