@@ -167,13 +167,14 @@ TEST_F(BattlePanelWindow, ThePanelsReadAtAGlance) {
     EXPECT_LT(Place("decreaseAttackSpeedButton").right(), speed.left());
     EXPECT_GT(Place("increaseAttackSpeedButton").left(), speed.right());
     EXPECT_NEAR(Place("decreaseAttackSpeedButton").center().y(), speed.center().y(), 1);
-    // The log takes the rest of the window.
+    // The log takes the rest of the battle panel, down to the equipment panel below it.
     QWidget* log = window.findChild<QWidget*>("uiText_BattleLog");
     while (log && !qobject_cast<QScrollArea*>(log)) {
         log = log->parentWidget();
     }
     ASSERT_NE(log, nullptr);
-    EXPECT_GT(QRect(log->mapTo(&window, QPoint(0, 0)), log->size()).bottom(), window.height() - 40);
+    EXPECT_GT(QRect(log->mapTo(&window, QPoint(0, 0)), log->size()).bottom(),
+              Place("equipmentTabButton").top() - 40);
 }
 
 TEST(ScreenshotOption, TheProgramSavesTheWindowAsAPicture) {
