@@ -115,8 +115,10 @@ void BuildItemColumns(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
 }
 
 // Laid over the whole panel while open; the texts scroll, the prices and buttons stay in sight.
+// It starts closed, so that its widgets only come to life when it first opens.
 void BuildItemDetail(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     ui.itemDetailPanel = &AddGroup(scene, "itemDetailPanel", panel, Layout::Kind::Overlay);
+    ui.itemDetailPanel->SetActive(false);
     SceneObject& texts = AddGroup(scene, "ItemDetailScroll", *ui.itemDetailPanel, Layout::Kind::Scroll, 1);
     BuildItemColumns(scene, texts, ui);
 

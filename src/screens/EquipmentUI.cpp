@@ -160,6 +160,12 @@ void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
     Toggle_IsLock->onValueChanged.RemoveAllListeners();
     Toggle_IsLock->SetIsOn(item->isLock);
     selectedItem = item;
+    // The buttons are settled before the panel shows, so that a button the panel hides never
+    // comes to life only to wait there.
+    equipButton->GameObject().SetActive(fromInventory);
+    unequipButton->GameObject().SetActive(!fromInventory);
+    upgradeButton->GameObject().SetActive(!fromInventory);
+    upstarButton->GameObject().SetActive(!fromInventory);
     itemDetailPanel->SetActive(true);
 
     itemNameText->SetText(NameAndLevel(*item) + Format("强化等级：{0}\n", item->upgradeLevel) +
@@ -168,11 +174,6 @@ void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
     ShowRarity(*itemRarityText, *item);
     itemSetTypeText->SetText(SetLines(*item));
     ShowWornItem(Player::GetEquipmentByEquipmentType(item->type));
-
-    equipButton->GameObject().SetActive(fromInventory);
-    unequipButton->GameObject().SetActive(!fromInventory);
-    upgradeButton->GameObject().SetActive(!fromInventory);
-    upstarButton->GameObject().SetActive(!fromInventory);
 
     upstarButton->onClick.RemoveAllListeners();
     equipButton->onClick.AddListener([this] { OnEquipButton(); });
