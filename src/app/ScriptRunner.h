@@ -10,6 +10,7 @@
 
 #include "app/ScriptFields.h"
 
+class Button;
 class GameApp;
 
 class ScriptRunner {
@@ -40,6 +41,10 @@ private:
     bool Get(std::string_view field);
     bool Set(std::string_view field, std::string_view value);
     bool Seed(std::string_view value);
+    bool Row(std::string_view index);
+    bool Slot(std::string_view type);
+    // Presses the button of an equipment-screen row or slot, named `what` in a refusal.
+    bool Press(Button* button, const std::string& what);
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>
     W* LiveWidget(std::string_view name, std::string_view kind);

@@ -19,7 +19,7 @@
 #include "monster/Monster.h"
 
 class Button;
-class EquipmentUI;
+class InventoryDisplay;
 class ProgressBar;
 class Text;
 
@@ -123,7 +123,8 @@ public:
     ProgressBar* monsterHealthBar = nullptr;
     Button* increaseAttackSpeedButton = nullptr;
     Button* decreaseAttackSpeedButton = nullptr;
-    EquipmentUI* equipmentUI = nullptr;
+    // The equipment screen, refreshed after every kill whether or not an item dropped.
+    InventoryDisplay* equipmentUI = nullptr;
 
 private:
     void KillSequence();

@@ -8,11 +8,13 @@
 #include "core/Scene.h"
 #include "player/Player.h"
 #include "scene/BattlePanel.h"
+#include "scene/EquipmentPanel.h"
 #include "scene/MonsterSelectionPanel.h"
 #include "scene/SceneBuilding.h"
 #include "scene/SettingsPanel.h"
 #include "scene/StatsPanel.h"
 #include "scene/TabBar.h"
+#include "screens/EquipmentUI.h"
 #include "screens/UIManager1.h"
 
 namespace {
@@ -33,7 +35,6 @@ void BuildGameScene(Scene& scene) {
     root.AddComponent<Player>();
     std::vector<Button*> tabs = BuildTabBar(scene, root);
     std::vector<SceneObject*> panels = AddTabPanels(scene, root, tabs.size());
-    AddGroup(scene, "EquipmentPanel", *panels[1], Layout::Kind::Vertical, 1);
     BuildStatsPanel(scene, *panels[2]);
     BuildMonsterSelectionPanel(scene, *panels[3]);
     BuildSettingsPanel(scene, *panels[4]);
@@ -43,7 +44,11 @@ void BuildGameScene(Scene& scene) {
     // screens: every screen starts in the first frame, the selection screen reads a waiting save
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
-    BuildBattlePanel(scene, *panels[0], systems.AddComponent<BattleSystem>());
+    BattleSystem& battle = systems.AddComponent<BattleSystem>();
+    BuildBattlePanel(scene, *panels[0], battle);
+    EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
+    BuildEquipmentPanel(scene, *panels[1], equipment);
+    battle.equipmentUI = &equipment;
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);

@@ -56,7 +56,12 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"frames 1 1e39", "frames takes a count"},
              Case{"seed x", "seed takes a whole number"},
              Case{"print increaseAttackSpeedButton", "no text element"},
-             Case{"row 0", "needs the equipment screen"},
+             Case{"row 0", "no inventory row 0: the inventory holds 0 item(s)"},
+             Case{"row -1", "row takes a row number"},
+             Case{"slot Hat", "slot takes a slot type"},
+             Case{"active nothingHere", "no object named nothingHere"},
+             Case{"set EquipmentUI.rowCount 3", "read-only"},
+             Case{"set EquipmentUI.autoDisassembleCommon yes", "bad value"},
              Case{"dance", "unknown command dance"},
          }) {
         Outcome outcome =

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/view/PriorityLayout.h"
+#include "app/view/OverlayFit.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
 #include "core/Layout.h"
@@ -90,6 +91,7 @@ void SceneView::Resync() {
         }
     }
     PlaceChildren();
+    RaiseOverlays();
     ShowActiveNodes();
     // Every live container now hangs off a live one; the old ones go with their controls.
     for (QWidget* container : doomed) {
@@ -135,6 +137,7 @@ void SceneView::MakeNode(SceneObject& object) {
     node.components = ComponentsOf(object);
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
+    node.overlay = hint && hint->kind == Layout::Kind::Overlay;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
     node.scrolls = hint && hint->kind == Layout::Kind::Scroll;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
@@ -182,7 +185,7 @@ std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, c
     std::vector<Child> children;
     for (const SceneObject* child : object.Children()) {
         auto found = nodes.find(child);
-        if (found != nodes.end()) {
+        if (found != nodes.end() && !found->second.overlay) {
             children.push_back({&found->second, child->Children().empty()});
         }
     }
@@ -327,6 +330,17 @@ void SceneView::Redraw(const QWidget* control) {
     for (ControlBinding& binding : bindings) {
         if (binding.Control() == control) {
             binding.Redraw();
+        }
+    }
+}
+
+// An overlay covers its parent's whole area, over the parent's other children; the parent's layout
+// leaves it out (WantedItems), so it takes no room there.
+void SceneView::RaiseOverlays() {
+    for (auto& [object, node] : nodes) {
+        auto parent = nodes.find(object->Parent());
+        if (node.overlay && parent != nodes.end()) {
+            OverlayFit::Cover(*parent->second.inner, *node.container);
         }
     }
 }

@@ -60,6 +60,7 @@ private:
         int spacing = 0;
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
+        bool overlay = false;  // lies over the parent instead of taking a place in its layout
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -78,6 +79,7 @@ private:
     void Detach(const Item& item);
     void PutInBar(const Item& item);
     void Redraw(const QWidget* control);
+    void RaiseOverlays();
     void ShowActiveNodes();
 
     const Scene& scene;
