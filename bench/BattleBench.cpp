@@ -14,6 +14,7 @@
 #include "platform/LogFile.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "support/TestServices.h"
 
 namespace {
 constexpr float FRAME = Scene::FRAME_SECONDS;
@@ -36,7 +37,8 @@ struct RunningGame {
     ~RunningGame() { std::filesystem::remove(std::filesystem::temp_directory_path() / "idle-rpg-bench.log"); }
 
     LogFile logFile;
-    Scene scene;
+    TestServices services;
+    Scene scene{services.record};
     BattleSystem* battle = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "scene/GameScene.h"
 #include "core/StaticFields.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ struct RunningGame {
     }
 
     LogFile logFile;
-    Scene scene;
+    TestServices services;
+    Scene scene{services.record};
     BattleSystem* battle = nullptr;
 };
 

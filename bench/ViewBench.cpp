@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/view/GameWindow.h"
 #include "app/view/SceneView.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
@@ -16,6 +17,7 @@
 #include "core/Text.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -34,11 +36,12 @@ public:
             row.AddComponent<Button>().SetLabel("装备");
         }
         scene.Tick(1.0f / 60);
-        root.resize(540, 960);
+        root.resize(GameWindow::DEFAULT_SIZE);
         view.Update();
     }
 
-    Scene scene;
+    TestServices services;
+    Scene scene{services.record};
     QWidget root;
     SceneView view{scene, root};
 };

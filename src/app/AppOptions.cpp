@@ -53,7 +53,7 @@ CLI::Validator GameSeconds() {
 
 // WIDTHxHEIGHT in pixels; the multiplication sign as well as the letter, as people write sizes.
 std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
-    for (std::string_view times : {"x", "\u00d7"}) {
+    for (std::string_view times : {"x", "X", "\u00d7"}) {
         size_t at = text.find(times);
         int width = 0;
         int height = 0;

@@ -13,6 +13,7 @@
 #include "monster/Monster.h"
 #include "player/Player.h"
 #include "screens/MonsterSelectionUI.h"
+#include "screens/EquipmentUI.h"
 
 namespace {
 // A field as found: a reference into the game, or a value that is only ever read. A field of
@@ -22,6 +23,7 @@ struct Found {
     std::string derived;
     bool writable = false;
     bool present = true;
+    void (*written)() = nullptr;  // what else follows a successful write
 };
 
 // Splits "Owner.rest" at the first dot.
@@ -167,6 +169,16 @@ std::optional<Found> Locate(Scene& scene, std::string_view name) {
             return Found{ref, {}, true};
         }
     }
+    if (owner == "EquipmentUI" && EquipmentUI::Instance) {
+        if (rest == "rowCount") {
+            return Found{std::nullopt, std::to_string(EquipmentUI::Instance->EquipmentObjPairs.size()),
+                         false};
+        }
+        // A filter set by a script shows on its toggle, as one restored from a save does.
+        if (auto ref = MemberOf(*EquipmentUI::Instance, rest)) {
+            return Found{ref, {}, true, true, [] { EquipmentUI::Instance->SyncTogglesFromFlags(); }};
+        }
+    }
     if (owner == "Player") {
         if (rest == "inventoryCount") {
             return Found{std::nullopt, std::to_string(Player::inventory.size()), false};
@@ -207,6 +219,9 @@ bool ScriptFields::Set(std::string_view name, std::string_view value, std::strin
     if (!FieldFromText(*found->ref, value)) {
         error = "bad value '" + std::string(value) + "' for " + std::string(name);
         return false;
+    }
+    if (found->written) {
+        found->written();
     }
     return true;
 }

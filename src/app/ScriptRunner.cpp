@@ -12,6 +12,10 @@
 #include "core/Random.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
+#include "player/Player.h"
+#include "screens/EquipmentSlot.h"
+#include "screens/EquipmentUI.h"
+#include "screens/InventoryItemUI.h"
 
 namespace {
 std::vector<std::string_view> SplitWords(std::string_view line) {
@@ -179,10 +183,11 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
     if (command == "seed") {
         return needs(1) && Seed(words[1]);
     }
-    if (command == "row" || command == "slot") {
-        // Inventory rows and slot widgets belong to the equipment screen, not built into the scene yet.
-        reason = std::string(command) + " needs the equipment screen, which this scene does not have";
-        return false;
+    if (command == "row") {
+        return needs(1) && Row(words[1]);
+    }
+    if (command == "slot") {
+        return needs(1) && Slot(words[1]);
     }
     if (command == "account" || command == "account-cancel" || command == "account-fail") {
         return Account(command, RestAfter(line, 1));
@@ -342,5 +347,61 @@ bool ScriptRunner::Seed(std::string_view value) {
         return false;
     }
     Random::InitState(seed);
+    return true;
+}
+
+// Rows are counted in the order of the inventory, which is the order they stand in on the screen.
+bool ScriptRunner::Row(std::string_view index) {
+    size_t at = 0;
+    if (!ScriptValue::FromText(index, at)) {
+        reason = "row takes a row number from 0";
+        return false;
+    }
+    EquipmentUI* screen = EquipmentUI::Instance;
+    if (!screen) {
+        reason = "row needs the equipment screen";
+        return false;
+    }
+    if (at >= Player::inventory.size()) {
+        reason = "no inventory row " + std::string(index) + ": the inventory holds " +
+                 std::to_string(Player::inventory.size()) + " item(s)";
+        return false;
+    }
+    auto row = screen->EquipmentObjPairs.find(Player::inventory[at]);
+    InventoryItemUI* item =
+        row == screen->EquipmentObjPairs.end() ? nullptr : row->second->GetComponent<InventoryItemUI>();
+    if (!item) {
+        reason = "inventory item " + std::string(index) + " has no row on the screen";
+        return false;
+    }
+    return Press(item->button, "row " + std::string(index));
+}
+
+bool ScriptRunner::Slot(std::string_view type) {
+    EquipmentType slotType{};
+    if (!TryParseEnum(type, slotType)) {
+        reason = "slot takes a slot type: Helmet, Necklace, Gloves, Chestplate, Leggings or Boots";
+        return false;
+    }
+    EquipmentUI* screen = EquipmentUI::Instance;
+    if (!screen) {
+        reason = "slot needs the equipment screen";
+        return false;
+    }
+    for (EquipmentSlot* slot : screen->equipmentSlots) {
+        if (slot->slotType == slotType) {
+            return Press(slot->button, "slot " + std::string(type));
+        }
+    }
+    reason = "the equipment screen has no " + std::string(type) + " slot";
+    return false;
+}
+
+bool ScriptRunner::Press(Button* button, const std::string& what) {
+    if (!button->GameObject().ActiveInHierarchy()) {
+        reason = what + " is inactive";
+        return false;
+    }
+    button->Click();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "app/ScriptFields.h"
 #include "platform/LocalAccounts.h"
 
+class Button;
 class GameApp;
 
 class ScriptRunner {
@@ -43,6 +44,10 @@ private:
     bool Get(std::string_view field);
     bool Set(std::string_view field, std::string_view value);
     bool Seed(std::string_view value);
+    bool Row(std::string_view index);
+    bool Slot(std::string_view type);
+    // Presses the button of an equipment-screen row or slot, named `what` in a refusal.
+    bool Press(Button* button, const std::string& what);
     // The game's sign-in, clock, store and restarts (ScriptSession.cpp).
     bool Account(std::string_view command, std::string_view rest);
     bool SetClock(std::string_view when);

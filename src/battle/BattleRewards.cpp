@@ -1,10 +1,10 @@
 #include "battle/BattleSystem.h"
 #include "battle/ExperienceCurve.h"
+#include "battle/InventoryDisplay.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "equipment/Equipment.h"
-#include "equipment/EquipmentUI.h"
 #include "player/Player.h"
 
 void BattleSystem::EXPandGOLDJJ() {

@@ -19,7 +19,7 @@
 #include "monster/Monster.h"
 
 class Button;
-class EquipmentUI;
+class InventoryDisplay;
 class ProgressBar;
 class Text;
 
@@ -125,7 +125,8 @@ public:
     ProgressBar* monsterHealthBar = nullptr;
     Button* increaseAttackSpeedButton = nullptr;
     Button* decreaseAttackSpeedButton = nullptr;
-    EquipmentUI* equipmentUI = nullptr;
+    // The equipment screen, refreshed after every kill whether or not an item dropped.
+    InventoryDisplay* equipmentUI = nullptr;
 
 private:
     void KillSequence();

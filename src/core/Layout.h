@@ -1,12 +1,14 @@
-// How a view arranges an object's children: in a column, a row, a grid or a
-// scrolling column. The game only states the arrangement; views draw it.
+// How a view arranges an object's children: in a column, a row, a grid or a scrolling column,
+// and whether the object lies over its parent. The game only states the arrangement; views draw it.
 #pragma once
 
 #include "core/Component.h"
 
 class Layout : public Component {
 public:
-    enum class Kind { Vertical, Horizontal, Grid, Scroll };
+    // Overlay: the object covers its parent's whole area, drawn over the parent's other children
+    // and taking no room among them (a detail panel over its screen); its own children form a column.
+    enum class Kind { Vertical, Horizontal, Grid, Scroll, Overlay };
 
     explicit Layout(Kind kind = Kind::Vertical, int columns = 1) : kind(kind), columns(columns) {
         receivesUpdates = false;

@@ -1,5 +1,7 @@
 #include "save/GameDataJson.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "core/FieldJson.h"
@@ -26,7 +28,7 @@ bool ReadItems(const JsonValue& array, std::vector<EquipmentPtr>& items, std::st
     for (size_t i = 0; i < array.items.size(); ++i) {
         auto item = std::make_shared<Equipment>();
         if (!GameDataJson::ReadItem(array.items[i], *item, error)) {
-            error = "[" + std::to_string(i) + "]." + error;
+            error = fmt::format("[{}].{}", i, error);
             return false;
         }
         read.push_back(std::move(item));

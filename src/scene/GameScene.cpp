@@ -12,12 +12,14 @@
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
 #include "scene/BattlePanel.h"
+#include "scene/EquipmentPanel.h"
 #include "scene/LoginScreen.h"
 #include "scene/MonsterSelectionPanel.h"
 #include "scene/SceneBuilding.h"
 #include "scene/SettingsPanel.h"
 #include "scene/StatsPanel.h"
 #include "scene/TabBar.h"
+#include "screens/EquipmentUI.h"
 #include "screens/UIManager1.h"
 
 namespace {
@@ -44,7 +46,6 @@ void BuildGameScene(Scene& scene) {
     root.AddComponent<Player>();
     std::vector<Button*> tabs = BuildTabBar(scene, root);
     std::vector<SceneObject*> panels = AddTabPanels(scene, root, tabs.size());
-    AddGroup(scene, "EquipmentPanel", *panels[1], Layout::Kind::Vertical, 1);
     BuildStatsPanel(scene, *panels[2]);
     BuildMonsterSelectionPanel(scene, *panels[3]);
     SettingPanel& settings = BuildSettingsPanel(scene, *panels[4]);
@@ -57,6 +58,9 @@ void BuildGameScene(Scene& scene) {
     BattleSystem& battle = systems.AddComponent<BattleSystem>();
     earnings.m_MinuteTxt = &BuildBattlePanel(scene, *panels[0], battle);
     save.battleSystem = &battle;
+    EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
+    BuildEquipmentPanel(scene, *panels[1], equipment);
+    battle.equipmentUI = &equipment;
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);

@@ -18,6 +18,7 @@ TEST_F(SaveFixture, AnAccountKnownOnThisMachineGoesStraightToTheGame) {
 }
 
 TEST_F(SaveFixture, WithoutAnAccountTheButtonCarriesOneSignInAndCancelsLeaveItUsable) {
+    services.accounts.signedIn.reset();
     Start();
     EXPECT_TRUE(Shown("LoginPanel"));
     EXPECT_FALSE(Shown("game"));
@@ -47,6 +48,7 @@ TEST_F(SaveFixture, WithoutAnAccountTheButtonCarriesOneSignInAndCancelsLeaveItUs
 }
 
 TEST_F(SaveFixture, AFailedSilentCheckSaysWhyAndLeavesTheButtonUnwired) {
+    services.accounts.signedIn.reset();
     services.accounts.currentError = "no network";
     Start();
     EXPECT_TRUE(Logged("info: 获取用户信息失败 no network"));
@@ -55,6 +57,7 @@ TEST_F(SaveFixture, AFailedSilentCheckSaysWhyAndLeavesTheButtonUnwired) {
 }
 
 TEST_F(SaveFixture, TheLoginScreenMirrorsTheNewestTwoHundredLogLines) {
+    services.accounts.signedIn.reset();
     Start();
     for (int i = 0; i < 250; ++i) {
         Log::Info("line" + std::to_string(i) + ";");

@@ -151,7 +151,7 @@ TEST_F(GameRun, AClosedOutputEndsAHeadlessRunCleanly) {
     EXPECT_FALSE(program.OutLine().empty());
     program.CloseOut();
     EXPECT_EQ(program.Wait(), 0) << program.Err();
-    EXPECT_TRUE(program.Err().empty()) << program.Err();
+    EXPECT_EQ(program.Err(), "idle-rpg: playing as player (a new local account)\n") << "and nothing else";
     std::string log = ReadAll(data / "idle-rpg-headless.log");
     EXPECT_NE(log.find("[info] standard output closed: the headless run stops\n"), std::string::npos) << log;
     EXPECT_NE(LastLine(log).find("[info] run ended: exit status 0, after the quit handlers"),

@@ -22,6 +22,7 @@ Outcome Play(const std::string& script) {
     ResetGameState();
     AppOptions options;
     options.mode = AppOptions::Mode::Script;
+    options.account = "测试员";
     options.seed = 1;
     GameApp app(options);
     std::ostringstream out, err;
@@ -56,7 +57,12 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"frames 1 1e39", "frames takes a count"},
              Case{"seed x", "seed takes a whole number"},
              Case{"print increaseAttackSpeedButton", "no text element"},
-             Case{"row 0", "needs the equipment screen"},
+             Case{"row 0", "no inventory row 0: the inventory holds 0 item(s)"},
+             Case{"row -1", "row takes a row number"},
+             Case{"slot Hat", "slot takes a slot type"},
+             Case{"active nothingHere", "no object named nothingHere"},
+             Case{"set EquipmentUI.rowCount 3", "read-only"},
+             Case{"set EquipmentUI.autoDisassembleCommon yes", "bad value"},
              Case{"dance", "unknown command dance"},
          }) {
         Outcome outcome =
@@ -73,6 +79,7 @@ TEST(ScriptRunner, LinesEndAtAnyBreakAndLoseTheirTrailingBlanksButTypeKeepsItsTe
     ResetGameState();
     AppOptions options;
     options.mode = AppOptions::Mode::Script;
+    options.account = "测试员";
     GameApp app(options);
     app.GetScene().CreateObject("nameField").AddComponent<InputField>();
     std::ostringstream out, err;
@@ -96,6 +103,7 @@ TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
     ResetGameState();
     AppOptions options;
     options.mode = AppOptions::Mode::Script;
+    options.account = "测试员";
     GameApp app(options);
     app.GetScene().FindObject("AttackSpeedRow")->SetActive(false);
     std::ostringstream out, err;

@@ -3,6 +3,8 @@
 #include "ScreensFixture.h"
 #include "player/Player.h"
 #include "screens/CachedMonsterSource.h"
+#include "save/AutoSaveSystem.h"
+#include "save/GameData.h"
 #include "screens/MonsterSelectionUI.h"
 #include "support/CaseName.h"
 
@@ -132,16 +134,6 @@ TEST_F(SelectionTest, TheGodRankReadsAsEachScreenNamesIt) {
         << battle->BattleLogs().front();
 }
 
-// The save game's side of the screen's start, as a save that still waits for the battle answers.
-class WaitingSave : public Component, public CachedMonsterSource {
-public:
-    explicit WaitingSave(std::optional<CachedMonster> waiting) : waiting(std::move(waiting)) {}
-    std::optional<CachedMonster> GetCachedMonster() const override { return waiting; }
-
-private:
-    std::optional<CachedMonster> waiting;
-};
-
 struct SaveCase {
     const char* what;
     std::optional<CachedMonsterSource::CachedMonster> waiting;
@@ -152,8 +144,16 @@ struct SaveCase {
 
 class StartWithSave : public SelectionTest, public ::testing::WithParamInterface<SaveCase> {
 protected:
+    // A save loaded before the battle started still waits with its monster.
     void BeforeFirstFrame() override {
-        scene.CreateObject("save").AddComponent<WaitingSave>(GetParam().waiting);
+        AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
+        ASSERT_NE(save, nullptr);
+        if (const auto& waiting = GetParam().waiting) {
+            GameData data;
+            data.monsterType = waiting->monsterType;
+            data.monsterRank = waiting->monsterRank;
+            save->cachedGameData = data;
+        }
     }
 };
 
@@ -164,9 +164,11 @@ TEST_P(StartWithSave, TheScreenStartsOnTheWaitingSavesMonsterAtLevelOne) {
     EXPECT_EQ(Selection().curMonsterLevel, 1);
     EXPECT_EQ(TextOf("selectedTypeText"), c.typeText);
     EXPECT_EQ(TextOf("selectedRankText"), "等级: 1");
-    // Only the player's first pick reaches the battle.
-    EXPECT_EQ(battle->currentMonster->type, MonsterType::Normal);
-    EXPECT_EQ(battle->currentMonster->rank, MonsterRank::Minion);
+    // The battle takes the waiting save's monster from the save itself, or a Normal Minion when one
+    // of its names is not a monster's; the screen tells it nothing.
+    bool named = c.waiting && c.type != MonsterType::Normal && c.rank != MonsterRank::Minion;
+    EXPECT_EQ(battle->currentMonster->type, named ? c.type : MonsterType::Normal);
+    EXPECT_EQ(battle->currentMonster->rank, named ? c.rank : MonsterRank::Minion);
 }
 
 using Cached = CachedMonsterSource::CachedMonster;

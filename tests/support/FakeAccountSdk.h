@@ -15,7 +15,9 @@ public:
     void Logout() override { signedIn.reset(); }
 
     AccountSdkOptions options;
-    std::optional<Account> signedIn;  // the device's current account
+    // The device's current account: someone is signed in already, so a game scene goes straight
+    // into the game; a test of the login screen clears it.
+    std::optional<Account> signedIn = Account{"token", "open-tester", "union-tester", "测试员", "", ""};
     std::string currentError;         // the silent check fails with this when set
     Account loginAccount;             // who signs in interactively
     bool loginCancelled = false;

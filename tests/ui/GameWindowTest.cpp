@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -10,14 +11,22 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "app/AppOptions.h"
+#include "app/view/PriorityLayout.h"
+#include "app/view/TextLabel.h"
+#include "app/view/Theme.h"
 #include "core/Component.h"
 #include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "core/Text.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -96,6 +105,7 @@ TEST_F(GameWindowTest, SizeAndPlaceAreRememberedAndStartAsAPhoneScreen) {
     {
         GameWindow window(GameOf(scene), SettingsFile());
         EXPECT_EQ(window.size(), QSize(540, 960));
+        EXPECT_EQ(window.size(), GameWindow::DEFAULT_SIZE);
         window.show();
         window.setGeometry(40, 50, 600, 700);
         window.close();
@@ -103,6 +113,26 @@ TEST_F(GameWindowTest, SizeAndPlaceAreRememberedAndStartAsAPhoneScreen) {
     GameWindow again(GameOf(scene), SettingsFile());
     again.show();
     EXPECT_EQ(again.size(), QSize(600, 700));
+}
+
+TEST_F(GameWindowTest, ASizeAskedForWinsOverTheRememberedOne) {
+    {
+        GameWindow window(GameOf(scene), SettingsFile());
+        window.show();
+        window.setGeometry(40, 50, 600, 700);
+        window.close();
+    }
+    GameWindow asked(GameOf(scene), SettingsFile(), QSize(360, 640));
+    EXPECT_EQ(asked.size(), QSize(360, 640));
+}
+
+TEST_F(GameWindowTest, TheWindowBearsTheGamesTitleAndTheProgramItsName) {
+    GameWindow::NameApplication();
+    GameWindow window(GameOf(scene), QString());
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("挂机RPG"));
+    EXPECT_EQ(QCoreApplication::applicationName(), "idle-rpg");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "idle-rpg");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8("挂机RPG"));
 }
 
 TEST_F(GameWindowTest, ContentTallerThanTheWindowScrolls) {
@@ -120,10 +150,11 @@ TEST_F(GameWindowTest, ContentTallerThanTheWindowScrolls) {
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
 }
 
-// The battle panel as the game builds it, after two seconds of fighting.
-class BattlePanelWindow : public testing::Test {
+// The battle panel as the game builds it, after two seconds of fighting, in a window of the size
+// given (the phone screen by default).
+class BattlePanel {
 protected:
-    BattlePanelWindow() : window(GameOf(scene), QString()) {
+    explicit BattlePanel(QSize size = GameWindow::DEFAULT_SIZE) : window(GameOf(scene), QString(), size) {
         ResetGameState();
         scene.AddScene(GAME_SCENE, BuildGameScene);
         scene.LoadSceneNow(GAME_SCENE);
@@ -134,15 +165,34 @@ protected:
         }
     }
 
-    QRect Place(const char* name) const {
-        QWidget* widget = window.findChild<QWidget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
+    QRect Place(const char* name) const { return Place(window.findChild<QWidget*>(name)); }
+    QRect Place(const QWidget* widget) const {
+        EXPECT_NE(widget, nullptr);
         return widget ? QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()) : QRect();
     }
+    // The scroll area the battle log scrolls in, and the window's own.
+    QScrollArea* LogArea() const {
+        QWidget* log = window.findChild<QWidget*>("uiText_BattleLog");
+        while (log && !qobject_cast<QScrollArea*>(log)) {
+            log = log->parentWidget();
+        }
+        return qobject_cast<QScrollArea*>(log);
+    }
+    QScrollArea* WindowArea() const {
+        return window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // The line of a text drawn just above the widget.
+    QString LineAbove(const char* text, const char* widget) const {
+        auto* label = window.findChild<TextLabel*>(text);
+        return label->LineAt(Place(widget).top() - Place(label).top() - 4);
+    }
 
-    Scene scene;
+    TestServices services;
+    Scene scene{services.record};
     GameWindow window;
 };
+
+class BattlePanelWindow : public BattlePanel, public testing::Test {};
 
 TEST_F(BattlePanelWindow, TheScreenshotShowsTheBattlePanel) {
     QImage shot = window.grab().toImage();
@@ -159,21 +209,102 @@ TEST_F(BattlePanelWindow, TheScreenshotShowsTheBattlePanel) {
 }
 
 TEST_F(BattlePanelWindow, ThePanelsReadAtAGlance) {
-    // Player beside monster, each bar over its caption, the speed text between its buttons.
+    // Player beside monster, each bar right under its 生命 line with its caption inside, the speed
+    // text between its buttons.
     EXPECT_LT(Place("uiText_PlayerLevel").right(), Place("uiText_MonsterLevel").left());
-    EXPECT_LT(Place("playerHealthBar").bottom(), Place("uiText_PlayerHealth").top());
-    EXPECT_LT(Place("monsterHealthBar").bottom(), Place("uiText_MonsterHealth").top());
+    EXPECT_TRUE(LineAbove("uiText_PlayerLevel", "playerHealthBar").contains(QString::fromUtf8("生命")))
+        << LineAbove("uiText_PlayerLevel", "playerHealthBar").toStdString();
+    EXPECT_TRUE(LineAbove("uiText_MonsterLevel", "monsterHealthBar").contains(QString::fromUtf8("生命")))
+        << LineAbove("uiText_MonsterLevel", "monsterHealthBar").toStdString();
+    EXPECT_TRUE(Place("playerHealthBar").contains(Place("uiText_PlayerHealth")));
+    EXPECT_TRUE(Place("monsterHealthBar").contains(Place("uiText_MonsterHealth")));
     QRect speed = Place("uiText_gjsd");
     EXPECT_LT(Place("decreaseAttackSpeedButton").right(), speed.left());
     EXPECT_GT(Place("increaseAttackSpeedButton").left(), speed.right());
     EXPECT_NEAR(Place("decreaseAttackSpeedButton").center().y(), speed.center().y(), 1);
     // The log takes the rest of the window.
-    QWidget* log = window.findChild<QWidget*>("uiText_BattleLog");
-    while (log && !qobject_cast<QScrollArea*>(log)) {
-        log = log->parentWidget();
+    ASSERT_NE(LogArea(), nullptr);
+    EXPECT_GT(Place(LogArea()).bottom(), window.height() - 40);
+}
+
+// The player's bar green, the monster's red: the colour at the start of each filled bar.
+TEST_F(BattlePanelWindow, ThePlayersBarIsGreenAndTheMonstersRed) {
+    for (const char* name : {"playerHealthBar", "monsterHealthBar"}) {
+        auto* bar = window.findChild<QProgressBar*>(name);
+        ASSERT_GT(bar->value(), 50) << name;
+        QColor start = bar->grab().toImage().pixelColor(6, 3);
+        EXPECT_EQ(start, Theme::BarFill(name)) << name << ' ' << start.name().toStdString();
     }
-    ASSERT_NE(log, nullptr);
-    EXPECT_GT(QRect(log->mapTo(&window, QPoint(0, 0)), log->size()).bottom(), window.height() - 40);
+    QColor player = Theme::BarFill("playerHealthBar"), monster = Theme::BarFill("monsterHealthBar");
+    EXPECT_GT(player.green(), 2 * std::max(player.red(), player.blue()));
+    EXPECT_GT(monster.red(), 2 * std::max(monster.green(), monster.blue()));
+}
+
+class SmallBattlePanel : public BattlePanel, public testing::TestWithParam<QSize> {
+protected:
+    SmallBattlePanel() : BattlePanel(GetParam()) {}
+};
+
+// The log is the heart of the game: at least half the window, and the window itself never scrolls;
+// what does not fit of the status scrolls in its own compact part.
+TEST_P(SmallBattlePanel, TheBattleLogHasHalfTheHeightAndTheWindowDoesNotScroll) {
+    ASSERT_EQ(window.size(), GetParam());
+    ASSERT_NE(LogArea(), nullptr);
+    EXPECT_GE(Place(LogArea()).height(), window.height() / 2);
+    EXPECT_GT(Place(LogArea()).bottom(), window.height() - 40);
+    EXPECT_EQ(WindowArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(WindowArea()->horizontalScrollBar()->maximum(), 0);
+    // The status is compact and keeps its first lines in view above the log; the log is not.
+    EXPECT_LT(Place("playerHealthBar").bottom(), Place(LogArea()).top());
+    EXPECT_LT(Place("monsterHealthBar").bottom(), Place(LogArea()).top());
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_PlayerLevel")->font().pixelSize(), Theme::COMPACT_FONT_PX);
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_BattleLog")->font().pixelSize(), Theme::FONT_PX);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, SmallBattlePanel, testing::Values(QSize(360, 640), QSize(540, 960)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+class WideBattlePanel : public BattlePanel, public testing::Test {
+protected:
+    WideBattlePanel() : BattlePanel(QSize(1200, 1000)) {}
+};
+
+// A wide window puts the status beside the log; nothing stretches across it.
+TEST_F(WideBattlePanel, TheStatusStandsBesideTheLogAndNothingStretchesAcross) {
+    ASSERT_NE(LogArea(), nullptr);
+    EXPECT_LT(Place("uiText_MonsterLevel").right(), Place(LogArea()).left());
+    EXPECT_LT(Place(LogArea()).top(), Place("uiText_PlayerLevel").bottom());
+    EXPECT_GT(Place(LogArea()).height(), window.height() - Place("buttons[0]").height() - 40)
+        << "the log runs the whole height below the tab bar";
+    for (const char* name : {"playerHealthBar", "monsterHealthBar", "uiText_BattleLog"}) {
+        EXPECT_LE(Place(name).width(), PriorityLayout::COLUMN_MAX_WIDTH) << name;
+    }
+    EXPECT_LT(Place("monsterHealthBar").width(), window.width() / 2);
+    EXPECT_EQ(WindowArea()->verticalScrollBar()->maximum(), 0);
+    // With the room, the status is drawn at full size.
+    EXPECT_EQ(window.findChild<QWidget*>("uiText_PlayerLevel")->font().pixelSize(), Theme::FONT_PX);
+}
+
+TEST(SizeOption, AWidthAndAHeightAreReadWithEitherSign) {
+    using Size = std::pair<int, int>;
+    for (auto [text, size] : {std::pair{"540x960", Size{540, 960}}, std::pair{"360×640", Size{360, 640}},
+                              std::pair{"1200X1000", Size{1200, 1000}}}) {
+        AppOptions options;
+        std::ostringstream out, err;
+        std::vector<const char*> args{"idle-rpg", "--size", text};
+        ASSERT_FALSE(AppOptions::Parse(3, args.data(), options, out, err)) << text << err.str();
+        EXPECT_EQ(options.windowSize, size) << text;
+    }
+    for (const char* text : {"540", "x960", "0x640", "-360x640", "360x", "360x640x2", "wide", "360 x 640"}) {
+        AppOptions options;
+        std::ostringstream out, err;
+        std::vector<const char*> args{"idle-rpg", "--size", text};
+        EXPECT_EQ(AppOptions::Parse(3, args.data(), options, out, err), AppOptions::EXIT_USAGE) << text;
+        EXPECT_FALSE(err.str().empty()) << text;
+    }
 }
 
 TEST(ScreenshotOption, TheProgramSavesTheWindowAsAPicture) {
@@ -187,6 +318,17 @@ TEST(ScreenshotOption, TheProgramSavesTheWindowAsAPicture) {
     QImage shot(picture);
     EXPECT_EQ(shot.size(), QSize(540, 960));
     EXPECT_GT(ColoursIn(shot), 50);
+}
+
+TEST(ScreenshotOption, ThePictureHasTheSizeAskedFor) {
+    QTemporaryDir dir;
+    QString picture = dir.filePath("shot.png");
+    QProcess program;
+    program.start(IDLE_RPG_PROGRAM,
+                  {"--screenshot", picture, "--frames", "10", "--size", QString::fromUtf8("360×640")});
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(picture).size(), QSize(360, 640));
 }
 
 }  // namespace

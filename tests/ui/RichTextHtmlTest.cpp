@@ -12,7 +12,7 @@
 
 namespace {
 
-// One stretch of text as a label draws it: the text, its colour and what lies behind it.
+// One stretch of text as a label draws it: the text and its colour.
 struct ColourRun {
     std::string text;
     std::string colour;  // #AARRGGBB
@@ -25,7 +25,7 @@ struct ColourRun {
 struct DrawnRun {
     QString text;
     QColor colour;
-    QColor behind;
+    QColor behind;  // invalid: nothing is drawn behind the text
 };
 
 std::vector<DrawnRun> Draw(const QString& html) {
@@ -35,8 +35,8 @@ std::vector<DrawnRun> Draw(const QString& html) {
     for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             QTextCharFormat format = it.fragment().charFormat();
-            QColor behind = format.background().style() == Qt::NoBrush ? Theme::Background()
-                                                                       : format.background().color();
+            QColor behind =
+                format.background().style() == Qt::NoBrush ? QColor() : format.background().color();
             runs.push_back({it.fragment().text(), format.foreground().color(), behind});
         }
     }
@@ -45,7 +45,7 @@ std::vector<DrawnRun> Draw(const QString& html) {
 
 std::vector<ColourRun> Runs(std::string_view text, bool richText, const QColor& base = Qt::white) {
     std::vector<ColourRun> runs;
-    for (const DrawnRun& drawn : Draw(RichTextHtml::Convert(text, richText, base))) {
+    for (const DrawnRun& drawn : Draw(RichTextHtml::Convert(text, richText, base, Theme::TextPalette()))) {
         std::string colour = drawn.colour.name(QColor::HexArgb).toStdString();
         if (!runs.empty() && runs.back().colour == colour) {
             runs.back().text += drawn.text.toStdString();
@@ -58,10 +58,20 @@ std::vector<ColourRun> Runs(std::string_view text, bool richText, const QColor& 
 
 QString PlainText(std::string_view text, bool richText) {
     QTextDocument document;
-    document.setHtml(RichTextHtml::Convert(text, richText, Qt::white));
+    document.setHtml(RichTextHtml::Convert(text, richText, Qt::white, Theme::TextPalette()));
     return document.toPlainText();
 }
 
+// The runs as the window draws them: each game colour in its display colour.
+std::vector<ColourRun> Displayed(std::vector<ColourRun> runs) {
+    for (ColourRun& run : runs) {
+        QColor game(QString::fromStdString(run.colour));
+        run.colour = Theme::TextPalette().Display(game).name(QColor::HexArgb).toStdString();
+    }
+    return runs;
+}
+
+// The runs hold the game's colours, as its original engine gives them.
 struct MarkupCase {
     const char* what;
     std::string text;
@@ -75,7 +85,7 @@ class Markup : public testing::TestWithParam<MarkupCase> {};
 
 TEST_P(Markup, DrawsTheGameColours) {
     const MarkupCase& c = GetParam();
-    EXPECT_EQ(Runs(c.text, c.richText), c.runs) << c.what;
+    EXPECT_EQ(Runs(c.text, c.richText), Displayed(c.runs)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"orange", "<color=orange>橙</color>", true, {{"橙", "#ffffa500"}}},
         MarkupCase{"white on a coloured text", "<color=white>白</color>", true, {{"白", WHITE}}},
         MarkupCase{"hex with its alpha", "<color=#11223380>半透明</color>", true, {{"半透明", "#80112233"}}},
+        MarkupCase{"hex without alpha", "<color=#112233>不透明</color>", true, {{"不透明", "#ff112233"}}},
         MarkupCase{
             "opaque black", "概率<color=#000000FF>8%</color>", true, {{"概率", WHITE}, {"8%", "#ff000000"}}},
         MarkupCase{"nested colours return to the outer one",
@@ -123,20 +134,22 @@ TEST(MarkupLines, LineBreaksBreakLinesInBothModes) {
 TEST(MarkupBase, TheTextsOwnColourIsTheOuterColour) {
     QColor black(0, 0, 0);
     EXPECT_EQ(Runs("普通<color=red>!</color>", true, black),
-              (std::vector<ColourRun>{{"普通", "#ff000000"}, {"!", "#ffff0000"}}));
-    EXPECT_EQ(Runs("x", false, QColor(255, 0, 0, 0x40)), (std::vector<ColourRun>{{"x", "#40ff0000"}}));
+              Displayed({{"普通", "#ff000000"}, {"!", "#ffff0000"}}));
+    EXPECT_EQ(Runs("x", false, QColor(255, 0, 0, 0x40)), Displayed({{"x", "#40ff0000"}}));
 }
 
-// Every colour the game writes must read where it lands: on the panel, or on a chip behind it.
-TEST(MarkupReadability, EveryGameColourReadsOnWhatLiesBehindIt) {
+// A message reads as one line of text: nothing is drawn behind any part of it, and every part
+// reads on the panel ("获得 100 经验值" was cut into boxed and unboxed pieces).
+TEST(MarkupReadability, EveryPartOfAMessageReadsWithNothingBehindIt) {
     std::vector<std::string> colours = {"red",  "blue", "green",  "yellow", "purple",    "Brown",
                                         "gold", "cyan", "orange", "white",  "#000000FF", "#FFFFFFFF"};
     for (QColor base : {QColor(Qt::white), QColor(Qt::black)}) {
         for (const std::string& colour : colours) {
             std::string text =
                 "a<color=" + colour + ">b<color=white>c</color><color=#000000FF>d</color></color>";
-            for (const DrawnRun& run : Draw(RichTextHtml::Convert(text, true, base))) {
-                EXPECT_GE(Theme::Contrast(run.colour, run.behind), Theme::MIN_CONTRAST)
+            for (const DrawnRun& run : Draw(RichTextHtml::Convert(text, true, base, Theme::TextPalette()))) {
+                EXPECT_FALSE(run.behind.isValid()) << colour << " run " << run.text.toStdString();
+                EXPECT_GE(Palette::Contrast(run.colour, Theme::Background()), Palette::MIN_CONTRAST)
                     << colour << " run " << run.text.toStdString() << " on base "
                     << base.name().toStdString();
             }

@@ -10,8 +10,11 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ViewFixture.h"
+#include "app/view/Theme.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/InputField.h"
@@ -263,6 +266,147 @@ TEST_F(SceneViewMirror, ObjectsWithNothingToShowTakeNoRoom) {
         return Place(Find<TextLabel>(lower)).top() - Place(Find<TextLabel>(upper)).bottom();
     };
     EXPECT_EQ(gap("above", "below"), gap("below", "after"));
+}
+
+// A bar followed by its caption goes under the line of the text above that states the caption's
+// value, with the caption inside it; the lines after that one follow below the bar.
+class BarUnderItsLine : public ViewFixture {
+protected:
+    BarUnderItsLine() {
+        SceneObject& panel = scene.CreateObject("PlayerPanel");
+        panel.AddComponent<Layout>(Layout::Kind::Vertical);
+        status = &Add<Text>("status", &panel);
+        status->SetText("    人物属性: \n    生命：50/100\n    攻击：3");
+        bar = &Add<ProgressBar>("healthBar", &panel);
+        bar->SetValue(0.5f);
+        caption = &Add<Text>("caption", &panel);
+        caption->SetText(" 50/100");
+        Add<Text>("after", &panel).SetText("可分配属性点：0");
+        Frame();
+    }
+
+    QString LineAt(QRect place) {
+        return Find<TextLabel>("status")->LineAt(place.y() - Place(Find<TextLabel>("status")).y());
+    }
+    QRect Bar() { return Place(Find<QProgressBar>("healthBar")); }
+
+    Text* status;
+    ProgressBar* bar;
+    Text* caption;
+};
+
+TEST_F(BarUnderItsLine, TheBarSitsUnderTheLineWithItsValueAndTheCaptionInsideIt) {
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：50/100");
+    EXPECT_EQ(LineAt(Bar().translated(0, Bar().height() + 6)), "    攻击：3");
+    EXPECT_TRUE(Bar().contains(Place(Find<TextLabel>("caption"))));
+    EXPECT_GT(Place(Find<TextLabel>("after")).top(), Bar().bottom());
+}
+
+TEST_F(BarUnderItsLine, TheBarFollowsItsLineAndStaysWhileTheTextsDisagree) {
+    status->SetText("    人物属性: \n    等级：2\n    生命：80/100\n    攻击：3");
+    caption->SetText(" 80/100");
+    Frame();
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：80/100");
+    caption->SetText(" 79/100");  // the text is written again only later
+    Frame();
+    EXPECT_EQ(LineAt(Bar().translated(0, -4)), "    生命：80/100");
+}
+
+TEST_F(BarUnderItsLine, AHiddenBarLeavesNoGap) {
+    int withBar = Place(Find<TextLabel>("status")).height();
+    bar->GameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Place(Find<TextLabel>("status")).height(), withBar - Bar().height() - 4);
+    EXPECT_FALSE(Find<QProgressBar>("healthBar")->isVisible());
+}
+
+TEST_F(SceneViewMirror, ABarWithNoTextAboveKeepsItsPlaceWithItsCaptionInside) {
+    SceneObject& panel = scene.CreateObject("MonsterPanel");
+    Add<ProgressBar>("monsterHealthBar", &panel).SetValue(1.0f);
+    Add<Text>("uiText_MonsterHealth", &panel).SetText(" 600/1000");
+    Frame();
+    QRect bar = Place(Find<QProgressBar>("monsterHealthBar"));
+    EXPECT_TRUE(bar.contains(Place(Find<TextLabel>("uiText_MonsterHealth"))));
+    EXPECT_EQ(Find<TextLabel>("uiText_MonsterHealth")->font().pixelSize(), Theme::CAPTION_FONT_PX);
+}
+
+// The battle log as the game writes it: newest first, at most `kept` lines, each ending in a break.
+class ScrollingLog : public ViewFixture {
+protected:
+    ScrollingLog() {
+        SceneObject& area = scene.CreateObject("BattleLogScroll");
+        area.AddComponent<Layout>(Layout::Kind::Scroll).stretch = 1;
+        log = &Add<Text>("uiText_BattleLog", &area);
+    }
+
+    void AddLines(int count, size_t kept = 100) {
+        for (int i = 0; i < count; ++i) {
+            lines.insert(lines.begin(), "<color=red>第" + std::to_string(added++) + "行</color>");
+            if (lines.size() > kept) {
+                lines.pop_back();
+            }
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        log->SetText(text);
+        Frame();
+    }
+
+    QScrollBar* Bar() { return ScrollAreaOf(Label())->verticalScrollBar(); }
+    TextLabel* Label() { return Find<TextLabel>("uiText_BattleLog"); }
+    // The line at the top of the log's view.
+    std::string FirstVisibleLine() { return Label()->LineAt(Bar()->value()).toStdString(); }
+
+    Text* log;
+    std::vector<std::string> lines;
+    int added = 0;
+};
+
+TEST_F(ScrollingLog, AtTheTopTheNewestLineIsInView) {
+    AddLines(80);
+    ASSERT_EQ(Bar()->value(), 0);
+    AddLines(10);
+    EXPECT_EQ(Bar()->value(), 0);
+    EXPECT_EQ(FirstVisibleLine(), "第89行");
+}
+
+TEST_F(ScrollingLog, ScrolledBackTheLinesUnderTheReaderStay) {
+    AddLines(80);
+    ASSERT_GT(Bar()->maximum(), 400);
+    Bar()->setValue(300);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    int heightBefore = Label()->height();
+    AddLines(10);
+    EXPECT_EQ(FirstVisibleLine(), reading);
+    // To the pixel: the view moved down by exactly the height of what arrived above.
+    EXPECT_EQ(Bar()->value() - 300, Label()->height() - heightBefore);
+}
+
+// With the log full, each new line pushes the oldest out at the bottom; the reader's place holds.
+TEST_F(ScrollingLog, AFullLogKeepsTheReadersPlaceAsOldLinesLeave) {
+    AddLines(100);
+    Bar()->setValue(Bar()->maximum() / 2);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    for (int i = 0; i < 10; ++i) {
+        AddLines(1);
+        EXPECT_EQ(FirstVisibleLine(), reading) << "after " << i + 1 << " lines";
+    }
+}
+
+TEST_F(ScrollingLog, AfterThePlayerScrollsTheirNewPlaceIsKept) {
+    AddLines(80);
+    Bar()->setValue(200);
+    Settle();
+    AddLines(3);
+    Bar()->setValue(100);
+    Settle();
+    std::string reading = FirstVisibleLine();
+    AddLines(3);
+    EXPECT_EQ(FirstVisibleLine(), reading);
 }
 
 }  // namespace

@@ -9,14 +9,16 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/view/GameWindow.h"
 #include "app/view/SceneView.h"
 #include "app/view/TextLabel.h"
 #include "core/Scene.h"
+#include "support/TestServices.h"
 
 class ViewFixture : public testing::Test {
 protected:
     ViewFixture() {
-        root.resize(540, 960);
+        root.resize(GameWindow::DEFAULT_SIZE);
         root.show();
     }
 
@@ -65,7 +67,8 @@ protected:
         return qobject_cast<QScrollArea*>(widget);
     }
 
-    Scene scene;
+    TestServices services;
+    Scene scene{services.record};
     QWidget root;
     std::unique_ptr<SceneView> view;
 };

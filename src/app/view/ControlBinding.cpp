@@ -8,6 +8,7 @@
 
 #include "app/view/RichTextHtml.h"
 #include "app/view/TextLabel.h"
+#include "app/view/Theme.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/InputField.h"
@@ -35,8 +36,9 @@ QString Caption(const std::string& label) {
 
 void DrawText(const Widget& widget, QWidget& control) {
     const auto& text = static_cast<const Text&>(widget);
-    static_cast<TextLabel&>(control).SetHtml(
-        RichTextHtml::Convert(text.GetText(), text.RichText(), ToQColor(text.GetColor())));
+    auto& label = static_cast<TextLabel&>(control);
+    label.SetHtml(
+        RichTextHtml::Convert(text.GetText(), text.RichText(), ToQColor(text.GetColor()), label.Colours()));
 }
 
 void DrawButton(const Widget& widget, QWidget& control) {
@@ -65,8 +67,10 @@ void DrawImage(const Widget& widget, QWidget& control) {
     const auto& image = static_cast<const Image&>(widget);
     control.setVisible(image.Shown());
     control.setToolTip(QString::fromStdString(image.Sprite()));
+    // A tile in the game's colour, shown as the text palette shows that colour: a black item's
+    // tile must not vanish into the panel either.
     control.setStyleSheet(QStringLiteral("background:%1; border-radius:4px;")
-                              .arg(ToQColor(image.GetColor()).name(QColor::HexArgb)));
+                              .arg(Theme::TextPalette().Display(ToQColor(image.GetColor())).name()));
 }
 
 void DrawProgressBar(const Widget& widget, QWidget& control) {

@@ -18,17 +18,24 @@ const char* GEOMETRY_KEY = "window/geometry";
 
 }  // namespace
 
-GameWindow::GameWindow(Game game, QString settingsFile)
+GameWindow::GameWindow(Game game, QString settingsFile, std::optional<QSize> size)
     : game(std::move(game)),
       settingsFile(std::move(settingsFile)),
       view(this->game.scene, MakeContent()),
       gui(*this) {
     setObjectName("gameWindow");
-    setWindowTitle(QStringLiteral("idle-rpg"));
+    setWindowTitle(QString::fromUtf8(TITLE));
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setSingleShot(true);
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { OnFrameTimer(); });
-    PlaceWindow();
+    PlaceWindow(size);
+}
+
+void GameWindow::NameApplication() {
+    QCoreApplication::setApplicationName(PROGRAM_NAME);
+    // The title shown as the display name keeps the desktop from adding " — idle-rpg" to it.
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(TITLE));
+    QGuiApplication::setDesktopFileName(PROGRAM_NAME);
 }
 
 // The panels scroll inside the window rather than being cut off when it is small.
@@ -45,10 +52,13 @@ QWidget& GameWindow::MakeContent() {
     return *root;
 }
 
-void GameWindow::PlaceWindow() {
-    resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+void GameWindow::PlaceWindow(std::optional<QSize> size) {
+    resize(DEFAULT_SIZE);
     if (!settingsFile.isEmpty()) {
         restoreGeometry(QSettings(settingsFile, QSettings::IniFormat).value(GEOMETRY_KEY).toByteArray());
+    }
+    if (size) {
+        resize(*size);
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QScrollArea>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/view/SceneView.h"
 #include "app/view/WindowGui.h"
@@ -24,7 +26,12 @@ public:
     };
 
     // `settingsFile` keeps the window's size and place between runs; empty: the defaults each time.
-    GameWindow(Game game, QString settingsFile);
+    // A `size` asked for wins over the remembered one.
+    GameWindow(Game game, QString settingsFile, std::optional<QSize> size = std::nullopt);
+
+    // Names the program for the desktop: "idle-rpg" as the application and its desktop file,
+    // the game's own title on its windows.
+    static void NameApplication();
 
     // Shows the window and starts the frames.
     void Start();
@@ -32,8 +39,10 @@ public:
     // asked for closes the window.
     void RunFrame(float dt);
 
-    static constexpr int DEFAULT_WIDTH = 540;
-    static constexpr int DEFAULT_HEIGHT = 960;
+    // A phone screen.
+    static constexpr QSize DEFAULT_SIZE{540, 960};
+    static constexpr const char* TITLE = "挂机RPG";
+    static constexpr const char* PROGRAM_NAME = "idle-rpg";
     static constexpr int FRAMES_PER_SECOND = 60;
 
 protected:
@@ -42,7 +51,7 @@ protected:
 
 private:
     QWidget& MakeContent();
-    void PlaceWindow();
+    void PlaceWindow(std::optional<QSize> size);
     void OnFrameTimer();
     void ScheduleNextFrame();
 

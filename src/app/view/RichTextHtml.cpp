@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/view/Theme.h"
-
 namespace {
 
 constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";
@@ -39,12 +37,15 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// RRGGBBAA as the game writes it, or RRGGBB (opaque) as the markup also allows.
 std::optional<QColor> ParseHex(std::string_view digits) {
-    uint32_t rgba = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), rgba, 16);
-    if (digits.size() != 8 || ec != std::errc() || end != digits.data() + digits.size()) {
+    uint32_t value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if ((digits.size() != 8 && digits.size() != 6) || ec != std::errc() ||
+        end != digits.data() + digits.size()) {
         return std::nullopt;
     }
+    uint32_t rgba = digits.size() == 8 ? value : value << 8 | 0xFF;
     return QColor(rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
 }
 
@@ -70,30 +71,25 @@ void AppendEscaped(std::string& html, char c) {
     }
 }
 
-// Writes the HTML while keeping track of the open colours and the background each lies on.
+// Writes the HTML while keeping track of the open colours; every colour is drawn in its
+// display colour, so no text needs anything behind it to be read.
 class HtmlWriter {
 public:
-    explicit HtmlWriter(const QColor& base) { Open(base); }
+    HtmlWriter(const QColor& base, const Palette& palette) : palette(palette) { Open(base); }
 
     void Open(const QColor& colour) {
-        QColor under = backgrounds.empty() ? Theme::Background() : backgrounds.back();
-        std::optional<QColor> chip = Theme::ChipBehind(colour, under);
         html += "<span style=\"color:";
-        html += colour.name(QColor::HexArgb).toStdString();
-        if (chip) {
-            html += ";background-color:";
-            html += chip->name().toStdString();
-        }
+        html += palette.Display(colour).name().toStdString();
         html += "\">";
-        backgrounds.push_back(chip.value_or(under));
+        ++open;
     }
     // False when only the text's own colour is open: a stray closing tag stays as text.
     bool Close() {
-        if (backgrounds.size() <= 1) {
+        if (open <= 1) {
             return false;
         }
         html += "</span>";
-        backgrounds.pop_back();
+        --open;
         return true;
     }
     void Plain(std::string_view text) {
@@ -102,15 +98,16 @@ public:
         }
     }
     QString Finish() {
-        for (size_t i = 0; i < backgrounds.size(); ++i) {
+        for (; open > 0; --open) {
             html += "</span>";
         }
         return "<span style=\"white-space:pre-wrap\">" + QString::fromUtf8(html) + "</span>";
     }
 
 private:
+    const Palette& palette;
     std::string html;
-    std::vector<QColor> backgrounds;
+    int open = 0;
 };
 
 // A markup tag: its length in the text, and the colour it opens (none for a closing tag).
@@ -157,8 +154,9 @@ std::optional<QColor> RichTextHtml::ParseColour(std::string_view value) {
     return std::nullopt;
 }
 
-QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor& base) {
-    HtmlWriter writer(base);
+QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor& base,
+                              const Palette& palette) {
+    HtmlWriter writer(base, palette);
     if (!richText) {
         writer.Plain(text);
         return writer.Finish();

@@ -1,5 +1,5 @@
-// Turns a game text into the HTML a Qt label draws: the game's colour markup with its
-// nesting, alpha and line breaks, over the colour the text element itself is drawn in.
+// Turns a game text into the HTML a Qt label draws: the game's colour markup with its nesting and
+// line breaks, over the colour the text element itself is drawn in, each colour in its display colour.
 #pragma once
 
 #include <QColor>
@@ -7,12 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "app/view/Palette.h"
+
 class RichTextHtml {
 public:
     // With richText the "<color=...>" markup is rendered; without it the text is shown as it stands.
-    // `base` is the text element's own colour; every colour gets a chip where it would be hard to
-    // read on the theme's background.
-    static QString Convert(std::string_view text, bool richText, const QColor& base);
-    // The colour a markup value names: one of the game's colour names or "#RRGGBBAA".
+    // `base` is the text element's own colour; `palette` turns each colour into the one that reads
+    // on the surface the text lies on.
+    static QString Convert(std::string_view text, bool richText, const QColor& base, const Palette& palette);
+    // The colour a markup value names: one of the game's colour names, "#RRGGBBAA" or "#RRGGBB".
     static std::optional<QColor> ParseColour(std::string_view value);
 };

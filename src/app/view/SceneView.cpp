@@ -2,16 +2,21 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <algorithm>
 
+#include "app/view/PriorityLayout.h"
+#include "app/view/OverlayFit.h"
 #include "app/view/TextLabel.h"
+#include "app/view/Theme.h"
 #include "core/Layout.h"
 
 namespace {
 
 constexpr int ROOT_MARGIN = 10;
 constexpr int ROOT_SPACING = 8;
+constexpr int BAR_PADDING = 4;
 const int DEFAULT_SPACING = Layout().spacing;
 
 std::vector<const Component*> ComponentsOf(const SceneObject& object) {
@@ -49,6 +54,16 @@ QWidget* MakeScrollArea(QWidget*& inner) {
     return area;
 }
 
+QScrollArea* MakeSideArea() {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(new QWidget);
+    area->widget()->show();
+    return area;
+}
+
 void ClearLayout(QLayout& layout) {
     while (QLayoutItem* item = layout.takeAt(0)) {
         delete item;
@@ -76,6 +91,7 @@ void SceneView::Resync() {
         }
     }
     PlaceChildren();
+    RaiseOverlays();
     ShowActiveNodes();
     // Every live container now hangs off a live one; the old ones go with their controls.
     for (QWidget* container : doomed) {
@@ -120,7 +136,10 @@ void SceneView::MakeNode(SceneObject& object) {
     node.seen = true;
     node.components = ComponentsOf(object);
     node.stretch = hint ? hint->stretch : 0;
+    node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
+    node.overlay = hint && hint->kind == Layout::Kind::Overlay;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
+    node.scrolls = hint && hint->kind == Layout::Kind::Scroll;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
     if (hint && hint->kind == Layout::Kind::Scroll) {
         node.container = MakeScrollArea(node.inner);
@@ -159,25 +178,50 @@ void SceneView::PlaceChildren() {
 // The object's own controls, then its children in order. A row that holds buttons or other inputs
 // centres everything on them (a text beside its buttons); a row of texts and panels reads from the top.
 std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, const Node& node) const {
-    std::vector<const Node*> children;
+    struct Child {
+        const Node* node;
+        bool alone;  // no children of its own
+    };
+    std::vector<Child> children;
     for (const SceneObject* child : object.Children()) {
         auto found = nodes.find(child);
-        if (found != nodes.end()) {
-            children.push_back(&found->second);
+        if (found != nodes.end() && !found->second.overlay) {
+            children.push_back({&found->second, child->Children().empty()});
         }
     }
     Qt::Alignment alignment;
     if (node.row) {
         bool inputs = node.hasInputs || std::any_of(children.begin(), children.end(),
-                                                    [](const Node* c) { return c->hasInputs; });
+                                                    [](const Child& c) { return c.node->hasInputs; });
         alignment = inputs ? Qt::AlignVCenter : Qt::AlignTop;
     }
+    // The one control of a child that holds nothing else.
+    auto lone = [&children](size_t i) -> QWidget* {
+        bool single = i < children.size() && children[i].alone && children[i].node->controls.size() == 1;
+        return single ? children[i].node->controls.front() : nullptr;
+    };
+    bool column = !node.row && node.columns == 0 && !node.scrolls;
+    bool mainPlaced = false;
     std::vector<Item> wanted;
     for (QWidget* control : node.controls) {
         wanted.push_back({control, 0, alignment});
     }
-    for (const Node* child : children) {
-        wanted.push_back({child->container, child->stretch, alignment});
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Node& child = *children[i].node;
+        auto* bar = dynamic_cast<QProgressBar*>(lone(i));
+        auto* caption = bar ? dynamic_cast<TextLabel*>(lone(i + 1)) : nullptr;
+        auto* stated = caption && column && i > 0 ? dynamic_cast<TextLabel*>(lone(i - 1)) : nullptr;
+        if (stated) {
+            wanted.push_back({child.container, 0, {}, Place::UnderLine, stated, caption});
+        } else if (column && !mainPlaced && child.scrolls && child.stretch > 0) {
+            wanted.push_back({child.container, 0, {}, Place::Main});
+            mainPlaced = true;
+        } else {
+            wanted.push_back({child.container, child.stretch, alignment});
+        }
+        if (caption) {
+            wanted.push_back({children[++i].node->container, 0, {}, Place::InBar, bar, caption});
+        }
     }
     return wanted;
 }
@@ -186,26 +230,119 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
     if (wanted == node.placed) {
         return;
     }
+    for (const Item& item : node.placed) {
+        Detach(item);
+    }
+    bool hasMain =
+        std::any_of(wanted.begin(), wanted.end(), [](const Item& i) { return i.place == Place::Main; });
+    if (hasMain && !node.priority) {
+        MakePriorityColumn(node);
+    }
+    if (node.priority && !hasMain) {
+        node.priority->SetMain(nullptr);
+    }
     ClearLayout(*node.items);
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        const Item& item = wanted[i];
-        if (node.columns > 0) {
-            int index = static_cast<int>(i);
-            static_cast<QGridLayout*>(node.items)
-                ->addWidget(item.widget, index / node.columns, index % node.columns);
-        } else {
-            static_cast<QBoxLayout*>(node.items)->addWidget(item.widget, item.stretch, item.alignment);
+    int laidOut = 0;
+    bool anyStretch = false;
+    for (const Item& item : wanted) {
+        switch (item.place) {
+            case Place::Layout:
+                if (node.columns > 0) {
+                    static_cast<QGridLayout*>(node.items)
+                        ->addWidget(item.widget, laidOut / node.columns, laidOut % node.columns);
+                } else {
+                    static_cast<QBoxLayout*>(node.items)
+                        ->addWidget(item.widget, item.stretch, item.alignment);
+                }
+                ++laidOut;
+                anyStretch = anyStretch || item.stretch > 0;
+                break;
+            case Place::Main:
+                node.priority->SetMain(item.widget);
+                break;
+            case Place::UnderLine:
+                static_cast<TextLabel*>(item.host)->SetInset(item.widget, item.caption);
+                break;
+            case Place::InBar:
+                PutInBar(item);
+                break;
+        }
+        // A widget that moved takes the font of where it landed (the compact side of a priority
+        // column), which Qt leaves to the widget once it has been drawn.
+        if (item.place != Place::InBar) {
+            item.widget->setFont(QFont());
         }
     }
     // Objects keep to the start instead of spreading out, unless one asks for the spare room; an
     // object's own controls fill it.
-    bool holdsObjects = wanted.size() > node.controls.size();
-    bool anyStretch =
-        std::any_of(wanted.begin(), wanted.end(), [](const Item& item) { return item.stretch > 0; });
+    bool holdsObjects = laidOut > static_cast<int>(node.controls.size());
     if (node.columns == 0 && holdsObjects && !anyStretch) {
         static_cast<QBoxLayout*>(node.items)->addStretch(1);
     }
     node.placed = std::move(wanted);
+}
+
+// The column's layout gives way to one that puts its main part first; what the column held goes
+// into a scrolling side.
+void SceneView::MakePriorityColumn(Node& node) {
+    ClearLayout(*node.items);
+    delete node.items;
+    QScrollArea* side = MakeSideArea();
+    node.priority = new PriorityLayout(*node.inner, *side);
+    auto* column = new QVBoxLayout(side->widget());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(node.spacing);
+    node.items = column;
+}
+
+// Undoes what placing the item did beyond its parent's layout.
+void SceneView::Detach(const Item& item) {
+    switch (item.place) {
+        case Place::Layout:
+        case Place::Main:
+            break;
+        case Place::UnderLine:
+            static_cast<TextLabel*>(item.host)->SetInset(nullptr, nullptr);
+            break;
+        case Place::InBar:
+            item.host->layout()->removeWidget(item.widget);
+            item.widget->setFont(QFont());
+            item.caption->SetColours(Theme::TextPalette());
+            Redraw(item.caption);
+            break;
+    }
+}
+
+// The caption sits in the middle of its bar, smaller, in colours that read on the bar.
+void SceneView::PutInBar(const Item& item) {
+    auto* bar = static_cast<QProgressBar*>(item.host);
+    if (!bar->layout()) {
+        auto* middle = new QHBoxLayout(bar);
+        middle->setContentsMargins(BAR_PADDING, 0, BAR_PADDING, 0);
+    }
+    static_cast<QBoxLayout*>(bar->layout())->addWidget(item.widget, 0, Qt::AlignCenter);
+    item.widget->setFont(Theme::Font(Theme::CAPTION_FONT_PX));
+    item.caption->SetColours(Theme::CaptionPalette(bar->objectName()));
+    Redraw(item.caption);
+}
+
+void SceneView::Redraw(const QWidget* control) {
+    for (ControlBinding& binding : bindings) {
+        if (binding.Control() == control) {
+            binding.Redraw();
+        }
+    }
+}
+
+// An overlay covers its parent's whole area, over the parent's other children; the parent's layout
+// leaves it out (WantedItems), so it takes no room there.
+void SceneView::RaiseOverlays() {
+    for (auto& [object, node] : nodes) {
+        auto parent = nodes.find(object->Parent());
+        if (node.overlay && parent != nodes.end()) {
+            OverlayFit::Cover(*parent->second.inner, *node.container);
+        }
+    }
 }
 
 void SceneView::ShowActiveNodes() {

@@ -1,5 +1,8 @@
 // Mirrors the scene in Qt widgets: one control per game widget, arranged by the objects' layout
 // hints. Each frame it follows objects made, destroyed, shown and hidden, and redraws what changed.
+// Two arrangements it reads from the scene's order: a column with a stretched scrolling part gives
+// that part the room first (the battle log), and a bar followed by a text shows the text inside
+// itself and sits under the line of the text above that states the same value (a health bar).
 #pragma once
 
 #include <QWidget>
@@ -10,7 +13,9 @@
 #include "app/view/ControlBinding.h"
 #include "core/Scene.h"
 
+class PriorityLayout;
 class QLayout;
+class TextLabel;
 
 class SceneView {
 public:
@@ -29,22 +34,33 @@ public:
     }
 
 private:
-    // A control or an object's container as its parent's layout holds it.
+    // Where an item goes: into its parent's layout, into the main place of a priority column,
+    // inside a text under one of its lines, or inside a bar.
+    enum class Place { Layout, Main, UnderLine, InBar };
+
+    // A control or an object's container as its parent holds it.
     struct Item {
         QWidget* widget;
-        int stretch;
-        Qt::Alignment alignment;
+        int stretch = 0;
+        Qt::Alignment alignment = {};
+        Place place = Place::Layout;
+        QWidget* host = nullptr;       // UnderLine: the text; InBar: the bar
+        TextLabel* caption = nullptr;  // UnderLine and InBar: the caption's text
         friend bool operator==(const Item&, const Item&) = default;
     };
 
     // The Qt side of one scene object.
     struct Node {
-        QWidget* container = nullptr;  // what the parent's layout holds
-        QWidget* inner = nullptr;      // holds the controls and the children's containers
-        QLayout* items = nullptr;      // arranges them, by the object's Layout hint
+        QWidget* container = nullptr;        // what the parent's layout holds
+        QWidget* inner = nullptr;            // holds the controls and the children's containers
+        QLayout* items = nullptr;            // arranges them, by the object's Layout hint
+        PriorityLayout* priority = nullptr;  // a priority column; `items` then arranges its side
         bool row = false;
+        bool scrolls = false;
+        int spacing = 0;
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
+        bool overlay = false;  // lies over the parent instead of taking a place in its layout
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -59,6 +75,11 @@ private:
     void PlaceChildren();
     std::vector<Item> WantedItems(const SceneObject& object, const Node& node) const;
     void Arrange(Node& node, std::vector<Item> wanted);
+    void MakePriorityColumn(Node& node);
+    void Detach(const Item& item);
+    void PutInBar(const Item& item);
+    void Redraw(const QWidget* control);
+    void RaiseOverlays();
     void ShowActiveNodes();
 
     const Scene& scene;

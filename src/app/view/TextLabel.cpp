@@ -4,23 +4,43 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+
+#include "app/view/Theme.h"
 
 namespace {
 
 // Enough for the widths of one layout pass; a window being resized brings new ones all the time.
 constexpr size_t MAX_KNOWN_WIDTHS = 8;
 constexpr int MIN_WRAP_WIDTH = 40;
+// Room above and below a widget laid out inside a text.
+constexpr int INSET_MARGIN = 2;
 
 int Ceil(qreal value) {
     return static_cast<int>(std::ceil(value));
 }
 
+// Where the line after the one at `line` starts; -1 when it is the last.
+int StartAfterLine(const QString& text, int line) {
+    int position = 0;
+    for (int i = 0; i <= line; ++i) {
+        position = text.indexOf('\n', position);
+        if (position < 0) {
+            return -1;
+        }
+        ++position;
+    }
+    return position < text.size() ? position : -1;
+}
+
 }  // namespace
 
-TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
+TextLabel::TextLabel(QWidget* parent) : QWidget(parent), colours(&Theme::TextPalette()) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -37,11 +57,54 @@ void TextLabel::SetHtml(const QString& value) {
     if (value == html) {
         return;
     }
+    std::optional<Reading> reading = ReadingBefore();
     html = value;
     document.setHtml(html);
     Forget();
+    FollowCaption();
+    if (reading) {
+        KeepReaderAfter(*reading);
+    }
+    if (captionOf) {
+        captionOf->FollowCaption();
+    }
     updateGeometry();
     update();
+}
+
+QString TextLabel::LineAt(int y) const {
+    QRect area = contentsRect();
+    LayOutAt(area.width());
+    int documentY = y - area.top(), top = InsetTop(), inside = InsetHeight();
+    if (documentY >= top) {
+        documentY = std::max(top, documentY - inside);
+    }
+    int position = document.documentLayout()->hitTest(QPointF(0, documentY), Qt::FuzzyHit);
+    QString text = PlainText();
+    int start = position > 0 ? text.lastIndexOf('\n', position - 1) + 1 : 0;
+    int end = text.indexOf('\n', position);
+    return text.mid(start, (end < 0 ? text.size() : end) - start);
+}
+
+void TextLabel::SetInset(QWidget* widget, TextLabel* caption) {
+    if (inset && inset != widget) {
+        inset->removeEventFilter(this);
+    }
+    if (insetCaption && insetCaption != caption) {
+        insetCaption->captionOf = nullptr;
+    }
+    inset = widget;
+    insetCaption = caption;
+    insetLine = -1;
+    if (caption) {
+        caption->captionOf = this;
+    }
+    if (widget) {
+        widget->setParent(this);
+        widget->installEventFilter(this);
+    }
+    FollowCaption();
+    updateGeometry();
 }
 
 // Every change of the width lays the whole text out again, so it changes only when it must.
@@ -54,17 +117,16 @@ void TextLabel::LayOutAt(qreal width) const {
 int TextLabel::heightForWidth(int width) const {
     auto known =
         std::find_if(heights.begin(), heights.end(), [width](const auto& h) { return h.first == width; });
-    if (known != heights.end()) {
-        return known->second;
+    if (known == heights.end()) {
+        QMargins margins = contentsMargins();
+        LayOutAt(std::max(0, width - margins.left() - margins.right()));
+        int height = Ceil(document.size().height()) + margins.top() + margins.bottom();
+        if (heights.size() == MAX_KNOWN_WIDTHS) {
+            heights.erase(heights.begin());
+        }
+        known = heights.emplace(heights.end(), width, height);
     }
-    QMargins margins = contentsMargins();
-    LayOutAt(std::max(0, width - margins.left() - margins.right()));
-    int height = Ceil(document.size().height()) + margins.top() + margins.bottom();
-    if (heights.size() == MAX_KNOWN_WIDTHS) {
-        heights.erase(heights.begin());
-    }
-    heights.emplace_back(width, height);
-    return height;
+    return known->second + InsetHeight();
 }
 
 QSize TextLabel::sizeHint() const {
@@ -74,7 +136,7 @@ QSize TextLabel::sizeHint() const {
         natural = QSize(Ceil(document.idealWidth()) + margins.left() + margins.right(),
                         Ceil(document.size().height()) + margins.top() + margins.bottom());
     }
-    return natural;
+    return natural + QSize(0, InsetHeight());
 }
 
 QSize TextLabel::minimumSizeHint() const {
@@ -82,17 +144,40 @@ QSize TextLabel::minimumSizeHint() const {
     return QSize(std::min(hint.width(), MIN_WRAP_WIDTH), std::min(hint.height(), fontMetrics().height()));
 }
 
+// With a widget inside, the text is drawn in two parts: the lines above it, and those below it
+// moved down by its height.
 void TextLabel::paintEvent(QPaintEvent* event) {
     QRect area = contentsRect();
     LayOutAt(area.width());
     QPainter painter(this);
     painter.translate(area.topLeft());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = palette();
     // Only the lines in view are drawn: most of a long log lies outside its scroll area.
-    context.clip = event->rect().translated(-area.topLeft());
-    painter.setClipRect(context.clip);
-    document.documentLayout()->draw(&painter, context);
+    QRect clip = event->rect().translated(-area.topLeft());
+    auto draw = [&](const QRect& part) {
+        if (part.isEmpty()) {
+            return;
+        }
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.clip = part;
+        painter.setClipRect(part);
+        document.documentLayout()->draw(&painter, context);
+    };
+    int inside = InsetHeight();
+    if (inside == 0) {
+        draw(clip);
+        return;
+    }
+    int top = InsetTop();
+    draw(clip.intersected(QRect(clip.left(), 0, clip.width(), top)));
+    painter.translate(0, inside);
+    QRect below = clip.translated(0, -inside);
+    draw(below.intersected(QRect(below.left(), top, below.width(), std::max(0, below.bottom() - top + 1))));
+}
+
+void TextLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceInset();
 }
 
 void TextLabel::changeEvent(QEvent* event) {
@@ -100,11 +185,142 @@ void TextLabel::changeEvent(QEvent* event) {
         document.setDefaultFont(font());
         Forget();
         updateGeometry();
+        PlaceInset();
     }
     QWidget::changeEvent(event);
+}
+
+bool TextLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == inset && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+                             event->type() == QEvent::LayoutRequest)) {
+        updateGeometry();
+        PlaceInset();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TextLabel::Forget() {
     heights.clear();
     natural = QSize();
+}
+
+int TextLabel::InsetHeight() const {
+    return inset && !inset->isHidden() ? inset->sizeHint().height() + 2 * INSET_MARGIN : 0;
+}
+
+int TextLabel::InsetTop() const {
+    int position = inset ? StartAfterLine(PlainText(), insetLine) : -1;
+    return position < 0 ? Ceil(document.size().height()) : TopOf(position);
+}
+
+// The caption repeats the value a line of this text states ("生命：600/1000" and " 600/1000"):
+// that line is the one the widget belongs under.
+void TextLabel::FollowCaption() {
+    if (!insetCaption) {
+        return;
+    }
+    QString shown = insetCaption->PlainText().trimmed();
+    QStringList lines = PlainText().split('\n');
+    for (int i = 0; i < lines.size() && !shown.isEmpty(); ++i) {
+        if (lines[i].trimmed().endsWith(shown)) {
+            insetLine = i;
+            break;
+        }
+    }
+    updateGeometry();
+    PlaceInset();
+    update();
+}
+
+void TextLabel::PlaceInset() {
+    if (!inset) {
+        return;
+    }
+    QRect area = contentsRect();
+    LayOutAt(area.width());
+    inset->setGeometry(area.left(), area.top() + InsetTop() + INSET_MARGIN, area.width(),
+                       inset->sizeHint().height());
+}
+
+int TextLabel::TopOf(int position) const {
+    QTextBlock block = document.findBlock(position);
+    QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    return static_cast<int>(std::lround(top + (line.isValid() ? line.y() : 0)));
+}
+
+int TextLabel::LabelY(int documentY) const {
+    int inside = InsetHeight();
+    return contentsMargins().top() + documentY + (inside > 0 && documentY >= InsetTop() ? inside : 0);
+}
+
+QScrollArea* TextLabel::ScrollingIn() {
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(above)) {
+            return area->widget() && area->widget()->isAncestorOf(this) ? area : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// At the top of its area the text follows its newest lines; scrolled back, the reader's place is
+// kept. A reader above the text's start sees its top, so it is followed there too. A place not yet
+// reached (the range still growing) is where the reader is.
+std::optional<TextLabel::Reading> TextLabel::ReadingBefore() {
+    QScrollArea* area = ScrollingIn();
+    if (!area) {
+        return std::nullopt;
+    }
+    int value = scrollTarget.value_or(area->verticalScrollBar()->value());
+    if (value <= mapTo(area->widget(), QPoint(0, 0)).y()) {
+        scrollTarget.reset();
+        return std::nullopt;
+    }
+    return Reading{area, value, PlainText()};
+}
+
+// What arrived above the reader is the part of the new text before the old one's start (the old
+// text may have lost lines at its end); the view scrolls down by the height of that part. A text
+// changed in any other way keeps the scroll position as it is.
+void TextLabel::KeepReaderAfter(const Reading& reading) {
+    QString text = PlainText();
+    int inserted = 0;
+    for (int start = 0; start < text.size();) {
+        if (reading.text.startsWith(QStringView(text).mid(start))) {
+            inserted = start;
+            break;
+        }
+        int lineBreak = text.indexOf('\n', start);
+        if (lineBreak < 0) {
+            break;
+        }
+        start = lineBreak + 1;
+    }
+    int height = 0;
+    if (inserted > 0) {
+        LayOutAt(contentsRect().width());
+        height = LabelY(TopOf(inserted)) - LabelY(0);
+    }
+    Scroll(*reading.area, reading.value + height);
+}
+
+// The area's range grows only once the new height has climbed its layouts, so a place beyond
+// the present end is taken again when the range changes, unless the player scrolls first.
+void TextLabel::Scroll(QScrollArea& area, int value) {
+    QScrollBar* bar = area.verticalScrollBar();
+    if (anchoredIn != &area) {
+        anchoredIn = &area;
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+            if (scrollTarget && anchoredIn && anchoredIn->verticalScrollBar() == bar) {
+                bar->setValue(*scrollTarget);
+                if (bar->value() == *scrollTarget) {
+                    scrollTarget.reset();
+                }
+            }
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { scrollTarget.reset(); });
+    }
+    bar->setValue(value);
+    scrollTarget = bar->value() == value ? std::nullopt : std::optional<int>(value);
 }

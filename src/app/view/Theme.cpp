@@ -3,31 +3,25 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace {
 
 const QColor BACKGROUND(0x1E, 0x22, 0x28);
-// One light and one dark chip: any colour reads well on one of the two.
-const QColor LIGHT_CHIP(0xD0, 0xD4, 0xDA);
-const QColor DARK_CHIP(0x14, 0x17, 0x1B);
+const QColor BAR_TRACK(0x3A, 0x41, 0x4D);
+const QColor BUTTON(0x3A, 0x6E, 0xA5);
 
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
+struct BarLook {
+    const char* name;
+    QColor fill;
+};
 
-double Luminance(const QColor& c) {
-    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
-}
-
-// What the eye sees of a translucent colour over an opaque one.
-QColor Blend(const QColor& colour, const QColor& under) {
-    double a = colour.alphaF();
-    auto mix = [a](double top, double bottom) { return top * a + bottom * (1 - a); };
-    return QColor::fromRgbF(mix(colour.redF(), under.redF()), mix(colour.greenF(), under.greenF()),
-                            mix(colour.blueF(), under.blueF()));
-}
+// Dark enough that a white caption reads on the fill, light enough that the fill stands out of
+// the panel.
+const std::array<BarLook, 2> BARS{{
+    {"playerHealthBar", QColor(0x2E, 0x7D, 0x32)},
+    {"monsterHealthBar", QColor(0xD3, 0x2F, 0x2F)},
+}};
 
 }  // namespace
 
@@ -41,58 +35,82 @@ void Theme::Apply(QApplication& application) {
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::ButtonText, Qt::white);
     application.setPalette(palette);
+    // The font comes from the application rather than the style sheet, so that a part of the
+    // window can take a smaller one and its texts follow; without this attribute a widget under
+    // a style sheet keeps the font it had when it was first drawn.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    application.setFont(Font(FONT_PX));
     application.setStyleSheet(StyleSheet());
+}
+
+QFont Theme::Font(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("sans-serif")});
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 QColor Theme::Background() {
     return BACKGROUND;
 }
 
-QString Theme::FontFamily() {
-    return QStringLiteral("\"WenQuanYi Micro Hei\", \"Noto Sans CJK SC\", sans-serif");
+const Palette& Theme::TextPalette() {
+    static const Palette palette({BACKGROUND});
+    return palette;
 }
 
-double Theme::Contrast(const QColor& colour, const QColor& under) {
-    double top = Luminance(Blend(colour, under)), bottom = Luminance(under);
-    return (std::max(top, bottom) + 0.05) / (std::min(top, bottom) + 0.05);
+QColor Theme::BarFill(const QString& barName) {
+    for (const BarLook& bar : BARS) {
+        if (barName == QLatin1String(bar.name)) {
+            return bar.fill;
+        }
+    }
+    return BUTTON;
 }
 
-std::optional<QColor> Theme::ChipBehind(const QColor& colour, const QColor& under) {
-    double here = Contrast(colour, under);
-    if (here >= MIN_CONTRAST) {
-        return std::nullopt;
+QColor Theme::BarTrack() {
+    return BAR_TRACK;
+}
+
+const Palette& Theme::CaptionPalette(const QString& barName) {
+    static const std::array<Palette, 3> palettes{
+        Palette({BARS[0].fill, BAR_TRACK}), Palette({BARS[1].fill, BAR_TRACK}), Palette({BUTTON, BAR_TRACK})};
+    for (size_t i = 0; i < BARS.size(); ++i) {
+        if (barName == QLatin1String(BARS[i].name)) {
+            return palettes[i];
+        }
     }
-    const QColor& chip = Contrast(colour, LIGHT_CHIP) > Contrast(colour, DARK_CHIP) ? LIGHT_CHIP : DARK_CHIP;
-    if (Contrast(colour, chip) <= here) {
-        return std::nullopt;
-    }
-    return chip;
+    return palettes.back();
 }
 
 QString Theme::StyleSheet() {
+    QString bars;
+    for (const BarLook& bar : BARS) {
+        bars += QStringLiteral("QProgressBar#%1::chunk { background: %2; }\n").arg(bar.name, bar.fill.name());
+    }
     return QStringLiteral(R"(
-* { font-family: %1; font-size: 15px; }
-QWidget#gameWindow, QWidget#gameRoot, QScrollArea, QScrollArea > QWidget > QWidget { background: %2; color: #FFFFFF; }
+QWidget#gameWindow, QWidget#gameRoot, QScrollArea, QScrollArea > QWidget > QWidget { background: %1; color: #FFFFFF; }
 QScrollArea { border: none; }
 QScrollArea[sceneScroll="true"] { border: 1px solid #3A414D; border-radius: 6px; }
 QPushButton {
-    background: #3A6EA5; color: #FFFFFF; border: 1px solid #5A8CC0; border-radius: 5px;
-    padding: 5px 12px; min-height: 20px;
+    background: %3; color: #FFFFFF; border: 1px solid #5A8CC0; border-radius: 5px;
+    padding: 4px 8px; min-height: 20px;
 }
-QPushButton:hover { background: #4A7EB5; }
+QPushButton:hover { background: #4275AD; }
 QPushButton:pressed { background: #2C5683; }
 QPushButton:focus { border-color: #FFD700; }
-QPushButton:disabled { background: #3A414D; color: #9AA3AE; }
+QPushButton:disabled { background: #3A414D; color: #C8CDD3; }
 QCheckBox { color: #FFFFFF; spacing: 6px; }
 QLineEdit {
     background: #2A2F38; color: #FFFFFF; border: 1px solid #5A6270; border-radius: 4px; padding: 4px 6px;
 }
 QLineEdit:focus { border-color: #FFD700; }
-QProgressBar { background: #3A414D; border: 1px solid #5A6270; border-radius: 4px; max-height: 12px; min-height: 12px; }
-QProgressBar::chunk { background: #D9534F; border-radius: 3px; }
-QScrollBar:vertical { background: %2; width: 10px; }
+QProgressBar { background: %2; border: none; border-radius: 4px; min-height: 18px; }
+QProgressBar::chunk { background: %3; border-radius: 4px; }
+%4QScrollBar:vertical { background: %1; width: 10px; }
 QScrollBar::handle:vertical { background: #4A5260; border-radius: 4px; min-height: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 )")
-        .arg(FontFamily(), BACKGROUND.name());
+        .arg(BACKGROUND.name(), BAR_TRACK.name(), BUTTON.name(), bars);
 }

@@ -1,10 +1,12 @@
-// The window's one look: the style sheet, the background every text is drawn on, and the
-// chips that keep a text colour readable where it would vanish into that background.
+// The window's one look: the style sheet and fonts, the surfaces texts are drawn on with the
+// palettes that keep every game colour readable there, and the colours of the bars.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
-#include <optional>
+
+#include "app/view/Palette.h"
 
 class QApplication;
 
@@ -12,19 +14,26 @@ class Theme {
 public:
     // Dresses the whole application: style, palette, style sheet and font.
     static void Apply(QApplication& application);
-    // Colour behind every text of the game (panels, the battle log).
-    static QColor Background();
     // The style sheet for the whole application.
     static QString StyleSheet();
-    // The font families to try, CJK first: the game speaks Simplified Chinese.
-    static QString FontFamily();
+    // The game's font at a size in pixels, CJK first: the game speaks Simplified Chinese.
+    static QFont Font(int pixelSize);
 
-    // A chip to draw behind text of `colour` lying on `under`, when the text alone would be hard
-    // to read there (a black item name on the dark panel) and a chip reads better.
-    static std::optional<QColor> ChipBehind(const QColor& colour, const QColor& under);
-    // WCAG contrast ratio, 1 (none) to 21, of `colour` blended over the opaque `under`.
-    static double Contrast(const QColor& colour, const QColor& under);
+    // Colour behind every text of the game (panels, the battle log).
+    static QColor Background();
+    // The colours of texts on that background.
+    static const Palette& TextPalette();
 
-    // Below this ratio a text gets a chip; 3 is the usual floor for readable game text.
-    static constexpr double MIN_CONTRAST = 3.0;
+    // A bar's filled part, by the bar's name: the player's green, the monster's red, others blue.
+    static QColor BarFill(const QString& barName);
+    // A bar's empty part.
+    static QColor BarTrack();
+    // The colours of a caption drawn inside that bar, on its fill and on its empty part.
+    static const Palette& CaptionPalette(const QString& barName);
+
+    static constexpr int FONT_PX = 15;
+    // The status beside the battle log when room is short.
+    static constexpr int COMPACT_FONT_PX = 13;
+    // A caption inside a bar.
+    static constexpr int CAPTION_FONT_PX = 12;
 };

@@ -76,12 +76,18 @@ int RunWindow(GameApp& app, const AppOptions& options) {
     char name[] = "idle-rpg";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    GameWindow::NameApplication();
     Theme::Apply(application);
     bool screenshot = options.mode == AppOptions::Mode::Screenshot;
-    // A screenshot shows the default window and leaves the player's remembered one alone.
+    // A screenshot shows the window at the size asked for, else the default one, and leaves the
+    // player's remembered one alone.
     QString settingsFile =
         screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
+    std::optional<QSize> size;
+    if (options.windowSize) {
+        size = QSize(options.windowSize->first, options.windowSize->second);
+    }
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
-                      settingsFile);
+                      settingsFile, size);
     return screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
 }
