@@ -154,12 +154,14 @@ bool GameApp::StartGame() {
     return true;
 }
 
-// --account NAME makes NAME the account already signed in here; a headless run always has one, so
-// that it plays at once: the one last used on this machine, else a new "player".
+// --account NAME makes NAME the account already signed in here. A headless run or a screenshot
+// always has one, so that it shows the game at once: the one last used on this machine, else a new
+// "player".
 bool GameApp::SignInForTheRun() {
     std::string name = options.account;
     bool headless = options.mode == AppOptions::Mode::Headless;
-    if (name.empty() && !headless) {
+    bool screenshot = options.mode == AppOptions::Mode::Screenshot;
+    if (name.empty() && !headless && !screenshot) {
         return true;
     }
     AccountSdkOptions sdk{settings.clientId, settings.clientToken, 0, "zh-Hans", true};

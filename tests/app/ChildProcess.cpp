@@ -37,8 +37,12 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Environment& changes,
                            const std::function<void()>& inChild)
+    : ChildProcess(IDLE_RPG_PROGRAM, arguments, changes, inChild) {}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const Environment& changes, const std::function<void()>& inChild)
     : deadline(std::chrono::steady_clock::now() + TIME_LIMIT) {
-    std::vector<std::string> argv{IDLE_RPG_PROGRAM};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = ChangedEnvironment(changes);
     std::vector<char*> argvPointers = Pointers(argv);

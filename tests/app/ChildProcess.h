@@ -19,9 +19,12 @@ public:
     // The status of a child that had to be killed for running past its time.
     static constexpr int TIMED_OUT = -1;
 
-    // Starts the program with the arguments; inChild runs in the child just before the program.
+    // Starts the game with the arguments; inChild runs in the child just before the program.
     explicit ChildProcess(const std::vector<std::string>& arguments, const Environment& changes = {},
                           const std::function<void()>& inChild = {});
+    // Starts another program (a service the game talks to).
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const Environment& changes = {}, const std::function<void()>& inChild = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/view/GameWindow.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
+#include "platform/LocalAccounts.h"
 #include "scene/TabBar.h"
 
 namespace {
@@ -55,6 +57,22 @@ int SaveScreenshot(GameWindow& window, const Scene& scene, const AppOptions& opt
     return 0;
 }
 
+// The login button's sign-in asks for the player's name in a small dialog; the game goes on
+// meanwhile, and the answer reaches it between frames.
+void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
+    accounts.SetPrompt([&window](std::function<void(SignInAnswer)> answer) {
+        auto* dialog = new QInputDialog(&window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(QString::fromUtf8("登录"));
+        dialog->setLabelText(QString::fromUtf8("玩家名："));
+        QObject::connect(dialog, &QInputDialog::textValueSelected, [answer](const QString& name) {
+            answer({SignInAnswer::Kind::Name, name.toStdString()});
+        });
+        QObject::connect(dialog, &QDialog::rejected, [answer] { answer({SignInAnswer::Kind::Cancelled, {}}); });
+        dialog->open();
+    });
+}
+
 int Play(QApplication& application, GameWindow& window) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -89,5 +107,6 @@ int RunWindow(GameApp& app, const AppOptions& options) {
     }
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                       settingsFile, size);
+    AskNamesIn(window, app.Accounts());
     return screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
 }
