@@ -24,9 +24,7 @@ protected:
             request.responseText = R"({"success":true,"content_obj":[{"name":"金币","number":500}],"error":0})";
         };
         scene.AddScene(API_CLIENT_SCENE, BuildApiClientScene);
-        bool built = false;
-        scene.AddScene(0, [&built](Scene&) { built = true; });
-        first = &built;
+        scene.AddScene(0, [this](Scene&) { firstSceneBuilt = true; });
         scene.LoadSceneNow(API_CLIENT_SCENE);
         scene.Tick(Scene::FRAME_SECONDS);
     }
@@ -40,7 +38,7 @@ protected:
     TestServices services;
     Scene scene{services.record};
     FakeGui gui;
-    bool* first = nullptr;
+    bool firstSceneBuilt = false;
 };
 
 TEST_F(TestClient, DrawsItsTwoButtonsByTheScreensSize) {
@@ -80,7 +78,7 @@ TEST_F(TestClient, TheFixedRequestsReplyIsLoggedAndNeverApplied) {
 TEST_F(TestClient, BackLoadsTheGamesFirstScene) {
     gui.press.push_back("返回");
     Pass();
-    EXPECT_TRUE(*first);
+    EXPECT_TRUE(firstSceneBuilt);
     EXPECT_EQ(scene.FindObjectOfType<APIClient>(), nullptr);
 }
 
