@@ -2,18 +2,25 @@
 # Installs the build into a temporary prefix, makes the Debian package with CPack and installs that
 # into a scratch root with dpkg, then checks what a player's machine would get: the files and their
 # places, the menu entry, the icon, the declared dependencies, and a program that starts.
-# Usage: check-package.sh BUILD_DIR VERSION. Nothing is installed on this machine.
+# Usage: check-package.sh BUILD_DIR VERSION, with CMAKE and CPACK naming the build's own tools if
+# they are not the ones on the PATH. Nothing is installed on this machine.
 set -euo pipefail
 
 build=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+for tool in desktop-file-validate xmllint dpkg-shlibdeps file objdump fakeroot; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: tools/install-deps.sh installs it"
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # The package's files, as paths under the prefix, and nothing else.
 expected_files="bin/idle-rpg
@@ -26,9 +33,11 @@ files_under() {
 }
 
 # dpkg on a scratch root, logging there too, not to the machine's log; as a user, under fakeroot so
-# that files can be given to root.
+# that files can be given to root. dpkg refuses to start without ldconfig on its PATH, and a user's
+# PATH often has no sbin folder.
 scratch_dpkg() {
-    local dpkg=(dpkg --root="$work/root" --log="$work/root/var/log/dpkg.log")
+    local dpkg=(env "PATH=/usr/local/sbin:/usr/sbin:/sbin:$PATH" dpkg --root="$work/root"
+        --log="$work/root/var/log/dpkg.log")
     if [[ $(id -u) -eq 0 ]]; then
         "${dpkg[@]}" "$@"
     else
@@ -37,7 +46,7 @@ scratch_dpkg() {
 }
 
 echo "== cmake --install into a temporary prefix"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 [[ $(files_under "$work/prefix") == "$expected_files" ]] ||
     fail "installed files differ from the expected ones:"$'\n'"$(files_under "$work/prefix")"
 [[ -x $work/prefix/bin/idle-rpg ]] || fail "bin/idle-rpg is not executable"
@@ -70,7 +79,7 @@ read -r _ _ box_width box_height <<<"$view_box"
     fail "the icon refers to other files"
 
 echo "== cpack -G DEB"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed:"$'\n'"$(cat "$work/cpack.log")"
 debs=("$work"/cpack/*.deb)
 ((${#debs[@]} == 1)) || fail "cpack made ${#debs[@]} packages"
