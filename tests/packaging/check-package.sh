@@ -85,7 +85,8 @@ debs=("$work"/cpack/*.deb)
 ((${#debs[@]} == 1)) || fail "cpack made ${#debs[@]} packages"
 deb=${debs[0]}
 arch=$(dpkg --print-architecture)
-[[ $(basename "$deb") == "idle-rpg_${version}-1_${arch}.deb" ]] || fail "unexpected file name $(basename "$deb")"
+[[ $(basename "$deb") == "idle-rpg_${version}-1_${arch}.deb" ]] ||
+    fail "unexpected file name $(basename "$deb")"
 
 echo "== the control data"
 field() {
@@ -124,6 +125,8 @@ owner_of() {
 program=$work/prefix/bin/idle-rpg
 needed=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
 [[ -n $needed ]] || fail "the program links no library"
+! objdump -p "$program" | grep -qE '^ *(RPATH|RUNPATH) ' ||
+    fail "the program looks for libraries in folders of its own"
 owners=$(for soname in $needed; do
     path=$(ldd "$program" | awk -v soname="$soname" '$1 == soname { print $3 }')
     [[ $path == /* ]] || fail "the loader does not find $soname"
@@ -131,7 +134,8 @@ owners=$(for soname in $needed; do
 done | LC_ALL=C sort -u)
 expected_depends=$(printf '%s\n' $owners fonts-wqy-microhei fonts-noto-cjk | LC_ALL=C sort -u)
 [[ $declared == "$expected_depends" ]] ||
-    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries and font need"$'\n'"$expected_depends"
+    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries and font need"$'\n'\
+        "$expected_depends"
 [[ $depends == *"fonts-wqy-microhei | fonts-noto-cjk"* ]] || fail "the font is not asked for"
 ! grep -q -- '-dev$' <<<"$declared" || fail "a development package among the dependencies"
 [[ $(names_of "$(field Recommends)") == *qt6-wayland* ]] || fail "Qt's Wayland plugin is not recommended"
@@ -151,7 +155,8 @@ for file in share/applications/idle-rpg.desktop share/doc/idle-rpg/copyright \
     share/icons/hicolor/scalable/apps/idle-rpg.svg; do
     cmp -s "$work/prefix/$file" "$work/extracted/usr/$file" || fail "$file differs from the installed one"
 done
-file --brief "$work/extracted/usr/bin/idle-rpg" | grep -q ', stripped' || fail "the packaged program keeps its symbols"
+file --brief "$work/extracted/usr/bin/idle-rpg" | grep -q ', stripped' ||
+    fail "the packaged program keeps its symbols"
 
 echo "== dpkg --root: install into a scratch root, run, remove"
 # The scratch root knows, from this machine, the packages that the dependencies name, so dpkg
@@ -165,14 +170,16 @@ Maintainer: ${Maintainer}\nArchitecture: ${Architecture}\nVersion: ${Version}\nD
         "$name" >>"$work/root/var/lib/dpkg/status"
     : >"$work/root/var/lib/dpkg/info/$name.list"
 done
-scratch_dpkg --install "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg --install failed:"$'\n'"$(cat "$work/dpkg.log")"
+scratch_dpkg --install "$deb" >"$work/dpkg.log" 2>&1 ||
+    fail "dpkg --install failed:"$'\n'"$(cat "$work/dpkg.log")"
 ! grep -qiE 'warning|error' "$work/dpkg.log" || fail "dpkg --install complained:"$'\n'"$(cat "$work/dpkg.log")"
 [[ $(dpkg-query --root="$work/root" --show --showformat='${db:Status-Abbrev}' idle-rpg) == "ii " ]] ||
     fail "the package is not installed and configured in the scratch root"
 [[ $(files_under "$work/root/usr") == "$expected_files" ]] || fail "the scratch root holds other files"
 [[ $("$work/root/usr/bin/$(key Exec)" --version) == "idle-rpg $version" ]] ||
     fail "the installed program does not start"
-scratch_dpkg --remove idle-rpg >"$work/dpkg.log" 2>&1 || fail "dpkg --remove failed:"$'\n'"$(cat "$work/dpkg.log")"
+scratch_dpkg --remove idle-rpg >"$work/dpkg.log" 2>&1 ||
+    fail "dpkg --remove failed:"$'\n'"$(cat "$work/dpkg.log")"
 [[ ! -e $work/root/usr ]] || fail "removing the package left:"$'\n'"$(find "$work/root/usr")"
 grep -q ' status not-installed idle-rpg:' "$work/root/var/log/dpkg.log" || fail "dpkg logged no removal"
 
