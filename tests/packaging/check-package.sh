@@ -134,8 +134,7 @@ owners=$(for soname in $needed; do
 done | LC_ALL=C sort -u)
 expected_depends=$(printf '%s\n' $owners fonts-wqy-microhei fonts-noto-cjk | LC_ALL=C sort -u)
 [[ $declared == "$expected_depends" ]] ||
-    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries and font need"$'\n'\
-        "$expected_depends"
+    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries and the font need"$'\n'"$expected_depends"
 [[ $depends == *"fonts-wqy-microhei | fonts-noto-cjk"* ]] || fail "the font is not asked for"
 ! grep -q -- '-dev$' <<<"$declared" || fail "a development package among the dependencies"
 [[ $(names_of "$(field Recommends)") == *qt6-wayland* ]] || fail "Qt's Wayland plugin is not recommended"
