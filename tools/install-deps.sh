@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and run, only the missing ones.
+# Installs the Debian packages the game needs to build, test, package and run, only the missing ones.
+# The last line is for the Debian package: dpkg-shlibdeps and file find its dependencies, and its
+# test checks the menu entry and the icon and installs it into a scratch root.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
     libsqlite3-dev libcurl4-openssl-dev libssl-dev libtomlplusplus-dev libcli11-dev libcpp-httplib-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-wayland libgl-dev fonts-wqy-microhei
+    dpkg-dev file fakeroot desktop-file-utils libxml2-utils
 )
 
 missing=()
