@@ -1,5 +1,7 @@
 #include "app/ScriptFields.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <functional>
 
@@ -196,6 +198,27 @@ std::optional<Found> Locate(Scene& scene, std::string_view name) {
     }
     return std::nullopt;
 }
+
+// Fields only a script writes, held to what the game can work with: 2^tzcs of a larger exponent
+// would take gigabytes for one monster.
+struct Range {
+    std::string_view name;
+    long long lowest, highest;
+};
+constexpr Range TEST_FIELD_RANGES[] = {{"Monster.tzcs", 0, 64}};
+
+bool WithinRange(std::string_view name, std::string_view value, std::string& error) {
+    for (const Range& range : TEST_FIELD_RANGES) {
+        long long number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        bool whole = ec == std::errc() && end == value.data() + value.size();
+        if (range.name == name && whole && (number < range.lowest || number > range.highest)) {
+            error = fmt::format("{} takes {} to {}, not {}", name, range.lowest, range.highest, value);
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 std::optional<std::string> ScriptFields::Get(std::string_view name) const {
@@ -214,6 +237,9 @@ bool ScriptFields::Set(std::string_view name, std::string_view value, std::strin
     }
     if (!found->writable) {
         error = "field " + std::string(name) + " is read-only";
+        return false;
+    }
+    if (!WithinRange(name, value, error)) {
         return false;
     }
     if (!FieldFromText(*found->ref, value)) {

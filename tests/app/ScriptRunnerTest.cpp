@@ -45,6 +45,8 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"get Player.noSuchField", "unknown field"},
              Case{"set currentMonster.attack 5", "read-only"},
              Case{"set Player.playerGold 1.5", "bad value"},
+             Case{"set Monster.tzcs 2147483647", "Monster.tzcs takes 0 to 64, not 2147483647"},
+             Case{"set Monster.tzcs -1", "Monster.tzcs takes 0 to 64"},
              Case{"frames ten", "frames takes a count"},
              Case{"frames 1 1 1", "frames takes a count"},
              Case{"advance -1", "advance takes a number"},
