@@ -78,7 +78,8 @@ public:
 
     int Sign() const { return mpz_sgn(Raw()); }
     bool IsZero() const { return Sign() == 0; }
-    // For code that needs GMP directly.
+    // For code that needs GMP directly, to read only: a small number's mpz reads limbs kept inside
+    // this BigInt, valid while it lives unchanged.
     const mpz_class& Value() const { return value; }
 
     friend std::ostream& operator<<(std::ostream& out, const BigInt& v);
@@ -125,7 +126,7 @@ private:
         z->_mp_size = -z->_mp_size;
     }
 
-    // *this = a + b or a - b; *this may be a or b. Stays local whenever the result fits.
+    // *this = a + b or a - b; *this may be a or b. A local *this stays local whenever the sum fits.
     void Add(const BigInt& a, const BigInt& b, bool subtract);
     // Into `local`, for results known to fit: AddLocal may write over a or b, the other two need a
     // fresh *this.
@@ -143,6 +144,7 @@ private:
     }
 
 private:
+    // In a union so that neither mpz_init nor mpz_clear runs for numbers that never leave `local`.
     union {
         mpz_class value;
     };
