@@ -276,7 +276,8 @@ mpz_ptr BigInt::Owned() {
     if (IsLocal()) {
         mpz_t owned;
         mpz_init(owned);
-        mpz_set(owned, Raw());
+        if (!IsZero())  // as every new result is: GMP allocates once, for the result itself
+            mpz_set(owned, Raw());
         *value.get_mpz_t() = *owned;
     }
     return value.get_mpz_t();
