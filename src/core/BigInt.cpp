@@ -176,10 +176,10 @@ std::optional<Leading> EstimateLeading(mpz_srcptr v) {
     for (; y >= 1000; ++exponent)
         y *= 0.1;
     double z = y + 0.5;
-    double whole = std::floor(z);
+    unsigned whole = static_cast<unsigned>(z);  // z is positive: rounds down
     if (z - whole < MARGIN || whole + 1 - z < MARGIN)
         return std::nullopt;
-    return Carry(static_cast<unsigned>(whole), exponent);
+    return Carry(whole, exponent);
 }
 
 Leading LeadingOf(mpz_srcptr v) {

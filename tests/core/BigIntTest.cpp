@@ -557,9 +557,9 @@ TEST(BigIntTest, ScientificMatchesRoundingTheDigits) {
         mpz_class power = TenToGmp(exponent);
         mpz_class step = TenToGmp(exponent > 4 ? exponent - 4 : 0);  // one in the fourth digit
         unsigned long first = 100 + random.Pick(0, 899);
-        // Next to a power of ten, where the digit count changes, and next to where the three digits
-        // round up (first.5 of them) and carry (999.5); exactly on those halves the estimate gives way
-        // to the exact division.
+        // Next to a power of ten, where the digit count changes, and next to the halves where the three
+        // digits round up (first + 0.5) or carry into the exponent (999.5): exactly on a half the
+        // estimate from the top bits gives way to the exact division.
         for (const mpz_class& centre : {power, mpz_class((10 * first + 5) * step), mpz_class(9995 * step)}) {
             if (exponent < 4 && centre != power)
                 continue;
@@ -571,12 +571,12 @@ TEST(BigIntTest, ScientificMatchesRoundingTheDigits) {
         for (long offset : {-1, 0, 1})
             values.push_back((mpz_class(1) << shift) + offset);
     for (const mpz_class& v : values) {
-        for (const mpz_class& signed_ : {v, mpz_class(-v)}) {
-            BigInt value = FromGmp(signed_);
-            std::string expected = ScientificFromDigits(signed_);
-            EXPECT_EQ(value.ToString("0.00e0"), expected) << signed_;
-            bool large = abs(signed_) >= 10000;
-            EXPECT_EQ(FormatLargeNumber(value), large ? expected : signed_.get_str()) << signed_;
+        for (const mpz_class& number : {v, mpz_class(-v)}) {
+            BigInt value = FromGmp(number);
+            std::string expected = ScientificFromDigits(number);
+            EXPECT_EQ(value.ToString("0.00e0"), expected) << number;
+            bool large = abs(number) >= 10000;
+            EXPECT_EQ(FormatLargeNumber(value), large ? expected : number.get_str()) << number;
         }
     }
 }
