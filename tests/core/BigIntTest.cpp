@@ -81,8 +81,9 @@ std::string ScientificFromDigits(const mpz_class& v) {
             ++mantissa[i];
         }
     }
-    return (v < 0 ? "-" : "") + mantissa.substr(0, 1) + "." + mantissa.substr(1) + "e" +
-           std::to_string(exponent);
+    std::string text = v < 0 ? "-" : "";
+    text.append(1, mantissa[0]).append(".").append(mantissa, 1).append("e").append(std::to_string(exponent));
+    return text;
 }
 
 // The double nearest to v (|v| < 2^1000), ties to even, chosen by exact comparison between the two
@@ -592,8 +593,8 @@ TEST(BigIntTest, TextParsingAndFloatingPointMatchGmp) {
         EXPECT_EQ(parsed.Value(), x);
         EXPECT_EQ(parsed.ToString(), digits);
         EXPECT_EQ(parsed.ToString("F2"), digits + ".00");
-        std::string padded =
-            " " + std::string(x < 0 ? "-" : "+") + "000" + mpz_class(abs(x)).get_str() + "\n";
+        std::string padded = x < 0 ? " -000" : " +000";
+        padded.append(mpz_class(abs(x)).get_str()).append("\n");
         ASSERT_TRUE(BigInt::TryParse(padded, parsed));
         EXPECT_EQ(parsed.Value(), x);
 
