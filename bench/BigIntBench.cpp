@@ -1,5 +1,7 @@
 // BigInt arithmetic and the three number formats at the sizes the game meets: early game (10 digits),
-// late game (40) and far beyond (400). The battle formats several of these every frame.
+// late game (40) and far beyond (400). The battle formats several of these every frame. The operands
+// are all nines and all sevens, the same numbers bench/compare-break-infinity.sh times on the
+// approximate library that incremental games use, so the two can be read side by side.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,20 +10,15 @@
 
 namespace {
 
-// A positive number of exactly `digits` decimal digits.
-BigInt WithDigits(int digits, char first) {
-    std::string text(digits, '0');
-    for (int i = 0; i < digits; ++i)
-        text[i] = static_cast<char>('0' + (first - '0' + i * 7) % 10);
-    if (text[0] == '0')
-        text[0] = '9';
+// `digits` copies of the decimal digit `digit`.
+BigInt Repeated(int64_t digits, char digit) {
     BigInt value;
-    BigInt::TryParse(text, value);
+    BigInt::TryParse(std::string(digits, digit), value);
     return value;
 }
 
 void BM_Add(benchmark::State& state) {
-    BigInt a = WithDigits(state.range(0), '1'), b = WithDigits(state.range(0), '5');
+    BigInt a = Repeated(state.range(0), '9'), b = Repeated(state.range(0), '7');
     for (auto _ : state) {
         BigInt sum = a + b;
         benchmark::DoNotOptimize(sum);
@@ -29,7 +26,7 @@ void BM_Add(benchmark::State& state) {
 }
 
 void BM_Multiply(benchmark::State& state) {
-    BigInt a = WithDigits(state.range(0), '1'), b = WithDigits(state.range(0), '5');
+    BigInt a = Repeated(state.range(0), '9'), b = Repeated(state.range(0), '7');
     for (auto _ : state) {
         BigInt product = a * b;
         benchmark::DoNotOptimize(product);
@@ -37,9 +34,18 @@ void BM_Multiply(benchmark::State& state) {
 }
 
 void BM_Format(benchmark::State& state, const char* format) {
-    BigInt a = WithDigits(state.range(0), '1');
+    BigInt a = Repeated(state.range(0), '9');
     for (auto _ : state) {
         std::string text = a.ToString(format);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+// The item detail text, which turns to scientific from 10000 up.
+void BM_FormatLargeNumberF2(benchmark::State& state) {
+    BigInt a = Repeated(state.range(0), '9');
+    for (auto _ : state) {
+        std::string text = FormatLargeNumberF2(a);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -49,5 +55,6 @@ BENCHMARK(BM_Multiply)->Arg(10)->Arg(40)->Arg(400);
 BENCHMARK_CAPTURE(BM_Format, Plain, "")->Arg(10)->Arg(40)->Arg(400);
 BENCHMARK_CAPTURE(BM_Format, F2, "F2")->Arg(10)->Arg(40)->Arg(400);
 BENCHMARK_CAPTURE(BM_Format, Scientific, "0.00e0")->Arg(10)->Arg(40)->Arg(400);
+BENCHMARK(BM_FormatLargeNumberF2)->Arg(4)->Arg(10)->Arg(400);
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "core/BigInt.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <memory>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 // Plain 64-bit integers go straight into GMP's long interface, and the float conversions read the
 // limbs directly; both assume the LP64 layout of our Debian targets.
@@ -58,89 +61,227 @@ Real ToNearest(mpz_srcptr v) {
     return sign * std::ldexp(static_cast<Real>(mantissa), static_cast<int>(shift));
 }
 
-// Calls f with the decimal digits of |v|, from a buffer on the stack unless the number is huge.
-template <class F>
-std::string WithDigits(mpz_srcptr v, F f) {
+// The decimal text of v and then `suffix`, in one string.
+std::string Plain(mpz_srcptr v, std::string_view suffix) {
     if (mpz_size(v) <= 1) {
-        char buffer[24] = {};  // zeroed only to quiet GCC's maybe-uninitialized, which misreads to_chars
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, mpz_getlimbn(v, 0)).ptr;
-        return f(std::string_view(buffer, end - buffer));
-    }
-    size_t size = mpz_sizeinbase(v, 10) + 2;
-    char stack[512];
-    std::unique_ptr<char[]> heap;
-    char* buffer = stack;
-    if (size > sizeof stack) {
-        heap = std::make_unique<char[]>(size);
-        buffer = heap.get();
-    }
-    mpz_get_str(buffer, 10, v);
-    std::string_view digits(buffer);
-    if (digits.front() == '-')
-        digits.remove_prefix(1);
-    return f(digits);
-}
-
-std::string Plain(mpz_srcptr v) {
-    if (mpz_size(v) <= 1) {
-        char buffer[24];
+        char buffer[32];
         char* start = buffer;
         if (mpz_sgn(v) < 0)
             *start++ = '-';
-        auto end = std::to_chars(start, buffer + sizeof buffer, mpz_getlimbn(v, 0)).ptr;
+        char* end = std::to_chars(start, buffer + sizeof buffer, mpz_getlimbn(v, 0)).ptr;
+        end = std::copy(suffix.begin(), suffix.end(), end);
         return std::string(buffer, end);
     }
-    std::string text(mpz_sizeinbase(v, 10) + 2, '\0');
+    std::string text(mpz_sizeinbase(v, 10) + 2 + suffix.size(), '\0');
     mpz_get_str(text.data(), 10, v);
     text.resize(std::strlen(text.c_str()));
-    return text;
+    return text.append(suffix);
 }
 
-std::string Fixed2(mpz_srcptr v) {
-    return Plain(v) + ".00";
+// The three significant digits shown by "0.00e0", 100 to 999 (0 for zero), and the power of ten of
+// the first one.
+struct Leading {
+    unsigned digits;
+    long exponent;
+};
+
+// Three digits rounded up to 1000 are 1.00 of the next power of ten: 9995 shows as 1.00e4.
+Leading Carry(unsigned digits, long exponent) {
+    return digits == 1000 ? Leading{100, exponent + 1} : Leading{digits, exponent};
+}
+
+// From the first four digits of a number with exponent + 1 digits: half away from zero on the fourth.
+Leading RoundFour(unsigned firstFour, long exponent) {
+    return Carry((firstFour + 5) / 10, exponent);
+}
+
+// 10^0 to 10^19, every power of ten a limb holds.
+constexpr auto POWERS_OF_TEN = [] {
+    std::array<uint64_t, 20> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+Leading LeadingOfLimb(uint64_t magnitude) {
+    int digits = 1;
+    while (digits < static_cast<int>(POWERS_OF_TEN.size()) && magnitude >= POWERS_OF_TEN[digits])
+        ++digits;
+    if (digits <= 3)
+        return {static_cast<unsigned>(magnitude * POWERS_OF_TEN[3 - digits]), digits - 1};
+    return RoundFour(static_cast<unsigned>(magnitude / POWERS_OF_TEN[digits - 4]), digits - 1);
+}
+
+// Exact, through GMP: the first four digits are one division by a power of ten away.
+Leading LeadingByDivision(mpz_srcptr v) {
+    long digits = static_cast<long>(mpz_sizeinbase(v, 10));  // exact or one too many
+    mpz_class magnitude, power;
+    mpz_abs(magnitude.get_mpz_t(), v);
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, digits - 1);
+    if (magnitude < power)
+        --digits;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, digits - 4);
+    magnitude /= power;
+    return RoundFour(static_cast<unsigned>(magnitude.get_ui()), digits - 1);
+}
+
+// The limbs of |v|, least significant first.
+const mp_limb_t* Limbs(mpz_srcptr v) {
+    return v->_mp_d;
+}
+
+// 2^exponent, exact for the exponents of normal doubles.
+double TwoTo(long exponent) {
+    return std::bit_cast<double>(static_cast<uint64_t>(exponent + 1023) << 52);
+}
+
+// 10^-k as inverse * 2^-exponent, to 2^-51 relative: 10^k = mantissa * 2^exponent with the mantissa
+// in [0.5, 1) as mpz_get_d_2exp truncates it, and inverse = 1 / mantissa.
+struct InversePowerOfTen {
+    unsigned long k;
+    double inverse;  // 0 while the slot is empty
+    long exponent;
+};
+
+// The battle shows numbers of a handful of sizes at a time, so a few slots keep their powers.
+const InversePowerOfTen& InverseTenTo(unsigned long k) {
+    thread_local InversePowerOfTen cache[256];
+    InversePowerOfTen& slot = cache[k % std::size(cache)];
+    if (slot.inverse == 0 || slot.k != k) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, k);
+        slot.k = k;
+        slot.inverse = 1 / mpz_get_d_2exp(&slot.exponent, power.get_mpz_t());
+    }
+    return slot;
+}
+
+// For |v| >= 2^64, from its first 64 bits and a cached power of ten: y = |v| / 10^(exponent - 2)
+// scaled into [100, 1000) comes out within a few parts in 10^15, so rounding y + 0.5 down is exact
+// unless it lies nearer a whole number than MARGIN, which leaves room to spare. The exponent starts
+// as a guess from the bit length, never above the true one and at times below, and y corrects it.
+// Where the guess is ambiguous, next to a power of ten, either side gives the same text: 999.99...e(k-1)
+// rounds up to the 1.00ek that 100.00...ek rounds down to.
+std::optional<Leading> EstimateLeading(mpz_srcptr v) {
+    constexpr double MARGIN = 1e-9;
+    constexpr double LOG10_2_BELOW = 0.301029995663;  // 1e-12 short, far more than any rounding
+    mp_size_t size = mpz_size(v);
+    mp_limb_t high = Limbs(v)[size - 1], next = Limbs(v)[size - 2];
+    int zeros = std::countl_zero(high);
+    uint64_t first64 = zeros == 0 ? high : high << zeros | next >> (GMP_NUMB_BITS - zeros);
+    long bits = static_cast<long>(size) * GMP_NUMB_BITS - zeros;  // |v| = first64 * 2^(bits - 64) + rest
+    long exponent = static_cast<long>(static_cast<double>(bits - 1) * LOG10_2_BELOW);
+    const InversePowerOfTen& power = InverseTenTo(exponent - 2);
+    double y = static_cast<double>(first64) * power.inverse * TwoTo(bits - 64 - power.exponent);
+    for (; y >= 1000; ++exponent)
+        y *= 0.1;
+    double z = y + 0.5;
+    unsigned whole = static_cast<unsigned>(z);  // z is positive: rounds down
+    if (z - whole < MARGIN || whole + 1 - z < MARGIN)
+        return std::nullopt;
+    return Carry(whole, exponent);
+}
+
+Leading LeadingOf(mpz_srcptr v) {
+    if (mpz_size(v) <= 1)
+        return LeadingOfLimb(mpz_getlimbn(v, 0));
+    if (std::optional<Leading> estimate = EstimateLeading(v))
+        return *estimate;
+    return LeadingByDivision(v);
 }
 
 // "0.00e0": three significant digits, rounded half away from zero on the fourth.
 std::string Scientific(mpz_srcptr v) {
-    return WithDigits(v, [v](std::string_view digits) {
-        char mantissa[3];
-        for (size_t i = 0; i < 3; ++i)
-            mantissa[i] = i < digits.size() ? digits[i] : '0';
-        size_t exponent = digits.size() - 1;
-        if (digits.size() > 3 && digits[3] >= '5') {
-            int i = 2;
-            while (i >= 0 && mantissa[i] == '9')
-                mantissa[i--] = '0';
-            if (i < 0) {
-                mantissa[0] = '1';
-                ++exponent;
-            } else {
-                ++mantissa[i];
-            }
-        }
-        char buffer[32];
-        char* out = buffer;
-        if (mpz_sgn(v) < 0)
-            *out++ = '-';
-        *out++ = mantissa[0];
-        *out++ = '.';
-        *out++ = mantissa[1];
-        *out++ = mantissa[2];
-        *out++ = 'e';
-        out = std::to_chars(out, buffer + sizeof buffer, exponent).ptr;
-        return std::string(buffer, out);
-    });
+    Leading leading = LeadingOf(v);
+    char buffer[32];
+    char* out = buffer;
+    if (mpz_sgn(v) < 0)
+        *out++ = '-';
+    *out++ = static_cast<char>('0' + leading.digits / 100);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + leading.digits / 10 % 10);
+    *out++ = static_cast<char>('0' + leading.digits % 10);
+    *out++ = 'e';
+    out = std::to_chars(out, buffer + sizeof buffer, leading.exponent).ptr;
+    return std::string(buffer, out);
 }
 
 }  // namespace
 
-BigInt::BigInt(long long v) : value(static_cast<long>(v)) {}
-
-BigInt::BigInt(unsigned long long v) : value(static_cast<unsigned long>(v)) {}
-
 BigInt::BigInt(float v) : BigInt(static_cast<double>(v)) {}
 
-BigInt::BigInt(double v) : value(std::isfinite(v) ? v : 0.0) {}
+BigInt::BigInt(double v) : BigInt() {
+    if (!std::isfinite(v))
+        return;
+    if (std::fabs(v) < 0x1p64)
+        *this = BigInt(static_cast<unsigned long>(std::fabs(v)), v < 0);
+    else
+        mpz_set_d(Owned(), v);
+}
+
+BigInt::BigInt(const BigInt& other) {
+    CopyFrom(other);
+}
+
+BigInt::BigInt(BigInt&& other) noexcept {
+    TakeFrom(other);
+}
+
+BigInt& BigInt::operator=(const BigInt& other) {
+    if (this == &other)
+        return *this;
+    if (!IsLocal() && mpz_size(other.Raw()) > LOCAL_LIMBS) {
+        mpz_set(Owned(), other.Raw());  // reuses the limbs already allocated
+        return *this;
+    }
+    Release();
+    CopyFrom(other);
+    return *this;
+}
+
+BigInt& BigInt::operator=(BigInt&& other) noexcept {
+    if (this != &other) {
+        Release();
+        TakeFrom(other);
+    }
+    return *this;
+}
+
+void BigInt::CopyFrom(const BigInt& other) {
+    mp_size_t size = mpz_size(other.Raw());
+    if (size > LOCAL_LIMBS) {
+        mpz_init_set(value.get_mpz_t(), other.Raw());
+        return;
+    }
+    std::copy_n(Limbs(other.Raw()), size, local);
+    SetLocal(size, other.Sign() < 0);
+}
+
+void BigInt::TakeFrom(BigInt& other) {
+    if (other.IsLocal()) {
+        CopyFrom(other);
+        return;
+    }
+    *value.get_mpz_t() = *other.Raw();  // GMP's limbs change hands
+    other.PointAtLocal(0);
+}
+
+void BigInt::SetLocal(mp_size_t size, bool negative) {
+    while (size > 0 && local[size - 1] == 0)
+        --size;
+    PointAtLocal(static_cast<int>(negative ? -size : size));
+}
+
+mpz_ptr BigInt::Owned() {
+    if (IsLocal()) {
+        mpz_t owned;
+        mpz_init(owned);
+        if (!IsZero())  // as every new result is: GMP allocates once, for the result itself
+            mpz_set(owned, Raw());
+        *value.get_mpz_t() = *owned;
+    }
+    return value.get_mpz_t();
+}
 
 BigInt::operator double() const {
     return ToNearest<double>(Raw());
@@ -150,63 +291,138 @@ BigInt::operator float() const {
     return ToNearest<float>(Raw());
 }
 
+void BigInt::Add(const BigInt& a, const BigInt& b, bool subtract) {
+    if (IsLocal() && std::max(mpz_size(a.Raw()), mpz_size(b.Raw())) < LOCAL_LIMBS)
+        AddLocal(a, b, subtract);
+    else if (subtract)
+        mpz_sub(Owned(), a.Raw(), b.Raw());
+    else
+        mpz_add(Owned(), a.Raw(), b.Raw());
+}
+
+void BigInt::AddLocal(const BigInt& a, const BigInt& b, bool subtract) {
+    mpz_srcptr x = a.Raw(), y = b.Raw();
+    bool xNegative = x->_mp_size < 0, yNegative = (y->_mp_size < 0) != subtract;
+    mp_size_t xSize = mpz_size(x), ySize = mpz_size(y);
+    // The larger magnitude first: it gives the sign when the two are subtracted.
+    if (xSize < ySize || (xSize == ySize && mpn_cmp(Limbs(x), Limbs(y), xSize) < 0)) {
+        std::swap(x, y);
+        std::swap(xNegative, yNegative);
+        std::swap(xSize, ySize);
+    }
+    const mp_limb_t* xLimbs = Limbs(x);
+    const mp_limb_t* yLimbs = Limbs(y);
+    bool same = xNegative == yNegative;
+    if (xSize <= 1) {  // the early game: a limb at most each, no call into GMP
+        mp_limb_t larger = xSize == 0 ? 0 : xLimbs[0], smaller = ySize == 0 ? 0 : yLimbs[0];
+        if (same) {
+            local[1] = __builtin_add_overflow(larger, smaller, &local[0]);
+        } else {
+            local[0] = larger - smaller;
+            local[1] = 0;
+        }
+    } else if (same) {
+        local[xSize] = mpn_add(local, xLimbs, xSize, yLimbs, ySize);
+    } else {
+        mpn_sub(local, xLimbs, xSize, yLimbs, ySize);
+        local[xSize] = 0;
+    }
+    SetLocal(xSize + 1, xNegative);
+}
+
+void BigInt::MultiplyLocal(const BigInt& a, const BigInt& b) {
+    mpz_srcptr x = a.Raw(), y = b.Raw();
+    if (mpz_size(x) < mpz_size(y))
+        std::swap(x, y);
+    mp_size_t xSize = mpz_size(x), ySize = mpz_size(y);
+    if (ySize == 0) {
+        PointAtLocal(0);
+        return;
+    }
+    if (xSize == 1) {
+        unsigned __int128 product = static_cast<unsigned __int128>(Limbs(x)[0]) * Limbs(y)[0];
+        local[0] = static_cast<mp_limb_t>(product);
+        local[1] = static_cast<mp_limb_t>(product >> GMP_NUMB_BITS);
+    } else {
+        mpn_mul(local, Limbs(x), xSize, Limbs(y), ySize);
+    }
+    SetLocal(xSize + ySize, (x->_mp_size < 0) != (y->_mp_size < 0));
+}
+
+void BigInt::DivideLocal(const BigInt& a, const BigInt& b) {
+    mpz_srcptr x = a.Raw(), y = b.Raw();
+    mp_size_t xSize = mpz_size(x), ySize = mpz_size(y);
+    if (xSize < ySize) {
+        PointAtLocal(0);
+        return;
+    }
+    if (xSize == 1) {
+        local[0] = Limbs(x)[0] / Limbs(y)[0];
+    } else {
+        mp_limb_t remainder[LOCAL_LIMBS];
+        mpn_tdiv_qr(local, remainder, 0, Limbs(x), xSize, Limbs(y), ySize);
+    }
+    SetLocal(xSize - ySize + 1, (x->_mp_size < 0) != (y->_mp_size < 0));
+}
+
 BigInt operator+(const BigInt& a, const BigInt& b) {
     BigInt result;
-    mpz_add(result.Raw(), a.Raw(), b.Raw());
+    result.Add(a, b, false);
     return result;
 }
 
 BigInt operator-(const BigInt& a, const BigInt& b) {
     BigInt result;
-    mpz_sub(result.Raw(), a.Raw(), b.Raw());
+    result.Add(a, b, true);
     return result;
 }
 
 BigInt operator*(const BigInt& a, const BigInt& b) {
     BigInt result;
-    mpz_mul(result.Raw(), a.Raw(), b.Raw());
+    if (mpz_size(a.Raw()) + mpz_size(b.Raw()) <= BigInt::LOCAL_LIMBS)
+        result.MultiplyLocal(a, b);
+    else
+        mpz_mul(result.Owned(), a.Raw(), b.Raw());
     return result;
 }
 
 BigInt operator/(const BigInt& a, const BigInt& b) {
     BigInt result;
-    if (!b.IsZero())
-        mpz_tdiv_q(result.Raw(), a.Raw(), b.Raw());
+    if (b.IsZero())
+        return result;
+    if (mpz_size(a.Raw()) <= BigInt::LOCAL_LIMBS)
+        result.DivideLocal(a, b);
+    else
+        mpz_tdiv_q(result.Owned(), a.Raw(), b.Raw());
     return result;
 }
 
 BigInt BigInt::operator-() const {
-    BigInt result;
-    mpz_neg(result.Raw(), Raw());
+    BigInt result = *this;
+    result.Negate();
     return result;
 }
 
 BigInt& BigInt::operator+=(const BigInt& other) {
-    mpz_add(Raw(), Raw(), other.Raw());
+    Add(*this, other, false);
     return *this;
 }
 
 BigInt& BigInt::operator-=(const BigInt& other) {
-    mpz_sub(Raw(), Raw(), other.Raw());
+    Add(*this, other, true);
     return *this;
 }
 
 BigInt& BigInt::operator*=(const BigInt& other) {
-    mpz_mul(Raw(), Raw(), other.Raw());
-    return *this;
+    return *this = *this * other;
 }
 
 BigInt& BigInt::operator/=(const BigInt& other) {
-    if (other.IsZero())
-        mpz_set_ui(Raw(), 0);
-    else
-        mpz_tdiv_q(Raw(), Raw(), other.Raw());
-    return *this;
+    return *this = *this / other;
 }
 
 BigInt& BigInt::operator++() {
-    mpz_add_ui(Raw(), Raw(), 1);
-    return *this;
+    return *this += 1;
 }
 
 BigInt BigInt::operator++(int) {
@@ -222,7 +438,7 @@ BigInt BigInt::Max(const BigInt& a, const BigInt& b) {
 BigInt BigInt::Pow(const BigInt& value, int32_t exponent) {
     BigInt result;
     if (exponent >= 0)
-        mpz_pow_ui(result.Raw(), value.Raw(), static_cast<unsigned long>(exponent));
+        mpz_pow_ui(result.Owned(), value.Raw(), static_cast<unsigned long>(exponent));
     return result;
 }
 
@@ -241,25 +457,27 @@ bool BigInt::TryParse(std::string_view text, BigInt& result) {
     if (text.size() <= std::numeric_limits<unsigned long>::digits10) {
         unsigned long magnitude = 0;
         std::from_chars(text.data(), text.data() + text.size(), magnitude);
-        mpz_set_ui(result.Raw(), magnitude);
-    } else {
-        mpz_set_str(result.Raw(), std::string(text).c_str(), 10);
+        result = BigInt(magnitude, negative);
+        return true;
     }
+    BigInt parsed;
+    mpz_set_str(parsed.Owned(), std::string(text).c_str(), 10);
     if (negative)
-        mpz_neg(result.Raw(), result.Raw());
+        parsed.Negate();
+    result = std::move(parsed);
     return true;
 }
 
 std::string BigInt::ToString() const {
-    return Plain(Raw());
+    return Plain(Raw(), "");
 }
 
 std::string BigInt::ToString(std::string_view format) const {
     if (format == "F2")
-        return Fixed2(Raw());
+        return Plain(Raw(), ".00");  // an integer has no other decimals
     if (format == "0.00e0")
         return Scientific(Raw());
-    return Plain(Raw());
+    return Plain(Raw(), "");
 }
 
 std::ostream& operator<<(std::ostream& out, const BigInt& v) {

@@ -14,16 +14,23 @@
 class BigInt {
 public:
     // Construction: implicit from every integer type, explicit from floating point.
-    BigInt() = default;
-    BigInt(int v) : value(static_cast<long>(v)) {}
-    BigInt(long v) : value(v) {}
-    BigInt(long long v);
-    BigInt(unsigned v) : value(static_cast<unsigned long>(v)) {}
-    BigInt(unsigned long v) : value(v) {}
-    BigInt(unsigned long long v);
+    BigInt() { PointAtLocal(0); }
+    BigInt(int v) : BigInt(static_cast<long>(v)) {}
+    BigInt(long v) : BigInt(Magnitude(v), v < 0) {}
+    BigInt(long long v) : BigInt(static_cast<long>(v)) {}
+    BigInt(unsigned v) : BigInt(static_cast<unsigned long>(v)) {}
+    BigInt(unsigned long v) : BigInt(v, false) {}
+    BigInt(unsigned long long v) : BigInt(static_cast<unsigned long>(v)) {}
     // Truncates toward zero. NaN and both infinities give 0 (GMP itself would abort the game).
     explicit BigInt(float v);
     explicit BigInt(double v);
+
+    // Copies and moves of numbers up to LOCAL_LIMBS limbs never touch the heap.
+    BigInt(const BigInt& other);
+    BigInt(BigInt&& other) noexcept;
+    BigInt& operator=(const BigInt& other);
+    BigInt& operator=(BigInt&& other) noexcept;
+    ~BigInt() { Release(); }
 
     // The nearest representable value, ties to even; beyond the range, infinity of the value's sign.
     explicit operator double() const;
@@ -71,14 +78,61 @@ public:
 
     int Sign() const { return mpz_sgn(Raw()); }
     bool IsZero() const { return Sign() == 0; }
-    // For code that needs GMP directly.
+    // For code that needs GMP directly, to read only: a small number's mpz reads limbs kept inside
+    // this BigInt, valid while it lives unchanged.
     const mpz_class& Value() const { return value; }
 
     friend std::ostream& operator<<(std::ostream& out, const BigInt& v);
 
 private:
+    // Numbers of up to six limbs (115 decimal digits, so the product of two late-game numbers of 40
+    // digits, three limbs each, still fits) keep their limbs in `local`, and `value` reads them in
+    // place, set up as mpz_roinit_n would (_mp_alloc 0). GMP reads such an mpz but must never write
+    // to it, so GMP only ever writes through Owned(). Longer numbers live on GMP's heap as usual.
+    static constexpr mp_size_t LOCAL_LIMBS = 6;
+
+    BigInt(unsigned long magnitude, bool negative) {
+        local[0] = magnitude;
+        int size = magnitude != 0;
+        PointAtLocal(negative ? -size : size);
+    }
+    static unsigned long Magnitude(long v) {
+        return v < 0 ? 0 - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    }
+
     mpz_srcptr Raw() const { return value.get_mpz_t(); }
-    mpz_ptr Raw() { return value.get_mpz_t(); }
+    bool IsLocal() const { return Raw()->_mp_d == local; }
+    void PointAtLocal(int signedSize) {
+        mpz_ptr z = value.get_mpz_t();
+        z->_mp_alloc = 0;
+        z->_mp_size = signedSize;
+        z->_mp_d = local;
+    }
+    // Takes the first `size` limbs of `local` less high zero limbs as the magnitude.
+    void SetLocal(mp_size_t size, bool negative);
+    // The value in an mpz of GMP's own, moved there from `local` if need be, for GMP to write.
+    mpz_ptr Owned();
+    // Frees GMP's limbs, if any. Leaves the value unusable until it is set again.
+    void Release() {
+        if (!IsLocal())
+            mpz_clear(value.get_mpz_t());
+    }
+    // Into a *this that holds nothing (new or released).
+    void CopyFrom(const BigInt& other);
+    void TakeFrom(BigInt& other);
+    // All that mpz_neg does in place, and also right on local limbs.
+    void Negate() {
+        mpz_ptr z = value.get_mpz_t();
+        z->_mp_size = -z->_mp_size;
+    }
+
+    // *this = a + b or a - b; *this may be a or b. A local *this stays local whenever the sum fits.
+    void Add(const BigInt& a, const BigInt& b, bool subtract);
+    // Into `local`, for results known to fit: AddLocal may write over a or b, the other two need a
+    // fresh *this.
+    void AddLocal(const BigInt& a, const BigInt& b, bool subtract);
+    void MultiplyLocal(const BigInt& a, const BigInt& b);
+    void DivideLocal(const BigInt& a, const BigInt& b);
 
     template <std::integral T>
     int CompareTo(T b) const {
@@ -90,7 +144,11 @@ private:
     }
 
 private:
-    mpz_class value;
+    // In a union so that neither mpz_init nor mpz_clear runs for numbers that never leave `local`.
+    union {
+        mpz_class value;
+    };
+    mp_limb_t local[LOCAL_LIMBS];
 };
 
 // The one rule for showing big numbers: from 10000 up and from -10000 down in scientific "0.00e0",

@@ -4,8 +4,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +22,85 @@ BigInt Big(std::string_view text) {
 
 BigInt TwoTo(int exponent) {
     return BigInt::Pow(2, exponent);
+}
+
+BigInt FromGmp(const mpz_class& v) {
+    return Big(v.get_str());
+}
+
+mpz_class TenToGmp(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// Random numbers of both signs around every edge the arithmetic cares about: zero, one limb, 2^64,
+// six limbs (the most kept without GMP's heap) and a little past it.
+class RandomNumbers {
+public:
+    mpz_class Next() {
+        int limbs = Pick(0, 8);
+        mpz_class v;
+        switch (Pick(0, 3)) {
+            case 0:  // all bits set: the largest number of that many limbs
+                v = (mpz_class(1) << (64 * limbs)) - 1;
+                break;
+            case 1:  // a power of two, or one next to it
+                v = (mpz_class(1) << Pick(0, 64 * limbs)) + Pick(-1, 1);
+                break;
+            default:
+                for (int i = 0; i < limbs; ++i)
+                    v = (v << 64) + mpz_class(std::to_string(engine()));
+                v >>= Pick(0, 63);
+                break;
+        }
+        return Pick(0, 1) ? -v : v;
+    }
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+    uint64_t Bits() { return engine(); }
+
+private:
+    std::mt19937_64 engine{20240611};
+};
+
+// The scientific text straight from the decimal digits: keep three, round half away from zero on the
+// fourth, carry into the exponent when 9.99 rounds up.
+std::string ScientificFromDigits(const mpz_class& v) {
+    std::string digits = mpz_class(abs(v)).get_str();
+    std::string mantissa = (digits + "00").substr(0, 3);
+    size_t exponent = digits.size() - 1;
+    if (digits.size() > 3 && digits[3] >= '5') {
+        int i = 2;
+        for (; i >= 0 && mantissa[i] == '9'; --i)
+            mantissa[i] = '0';
+        if (i < 0) {
+            mantissa[0] = '1';
+            ++exponent;
+        } else {
+            ++mantissa[i];
+        }
+    }
+    std::string text = v < 0 ? "-" : "";
+    text.append(1, mantissa[0]).append(".").append(mantissa, 1).append("e").append(std::to_string(exponent));
+    return text;
+}
+
+// The double nearest to v (|v| < 2^1000), ties to even, chosen by exact comparison between the two
+// doubles around v.
+double NearestDouble(const mpz_class& v) {
+    mpz_class magnitude = abs(v);
+    double below = mpz_get_d(magnitude.get_mpz_t());  // truncates
+    double above = std::nextafter(below, INFINITY);
+    double nearest = below;
+    if (mpz_class(below) != magnitude) {
+        mpz_class twice = 2 * magnitude, sum = mpz_class(below) + mpz_class(above);
+        int exponent;
+        bool belowIsOdd = static_cast<uint64_t>(std::frexp(below, &exponent) * 0x1p53) & 1;
+        if (twice > sum || (twice == sum && belowIsOdd))
+            nearest = above;
+    }
+    return v < 0 ? -nearest : nearest;
 }
 
 TEST(BigIntTest, BuiltFromIntegers) {
@@ -391,6 +475,142 @@ TEST(BigIntTest, StreamsAsPlainDecimal) {
     std::ostringstream out;
     out << Big("-123456789012345678901234567890") << ' ' << BigInt(7);
     EXPECT_EQ(out.str(), "-123456789012345678901234567890 7");
+}
+
+TEST(BigIntTest, ArithmeticMatchesGmpAcrossSizes) {
+    RandomNumbers random;
+    for (int i = 0; i < 4000; ++i) {
+        mpz_class x = random.Next(), y = random.Next();
+        BigInt a = FromGmp(x), b = FromGmp(y);
+        SCOPED_TRACE(x.get_str() + " and " + y.get_str());
+        mpz_class quotient;
+        if (y != 0)
+            mpz_tdiv_q(quotient.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+
+        EXPECT_EQ((a + b).Value(), x + y);
+        EXPECT_EQ((a - b).Value(), x - y);
+        EXPECT_EQ((a * b).Value(), x * y);
+        EXPECT_EQ((a / b).Value(), quotient);
+        EXPECT_EQ((-a).Value(), -x);
+        BigInt sum = a, difference = a, product = a, ratio = a, next = a;
+        sum += b;
+        difference -= b;
+        product *= b;
+        ratio /= b;
+        ++next;
+        EXPECT_EQ(sum.Value(), x + y);
+        EXPECT_EQ(difference.Value(), x - y);
+        EXPECT_EQ(product.Value(), x * y);
+        EXPECT_EQ(ratio.Value(), quotient);
+        EXPECT_EQ(next.Value(), x + 1);
+
+        // The operand is also the result.
+        BigInt twice = a, zero = a, square = a, one = a;
+        twice += twice;
+        zero -= zero;
+        square *= square;
+        one /= one;
+        EXPECT_EQ(twice.Value(), 2 * x);
+        EXPECT_EQ(zero, 0);
+        EXPECT_EQ(square.Value(), x * x);
+        EXPECT_EQ(one, x == 0 ? 0 : 1);
+
+        EXPECT_EQ(a <=> b, cmp(x, y) <=> 0);
+        EXPECT_EQ(a == b, x == y);
+        EXPECT_EQ(a.Sign(), sgn(x));
+    }
+}
+
+TEST(BigIntTest, CopiesAndMovesKeepEveryValue) {
+    RandomNumbers random;
+    std::vector<mpz_class> expected;
+    std::vector<BigInt> values;
+    for (int i = 0; i < 300; ++i) {
+        expected.push_back(random.Next());
+        values.push_back(FromGmp(expected.back()));  // the vector grows by moving what it has
+    }
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+        SCOPED_TRACE(expected[i].get_str() + " and " + expected[i + 1].get_str());
+        BigInt copy = values[i];
+        copy = values[i + 1];  // over a value of another size
+        EXPECT_EQ(copy.Value(), expected[i + 1]);
+        BigInt moved = std::move(copy);
+        EXPECT_EQ(moved.Value(), expected[i + 1]);
+        copy = values[i];  // a moved-from value takes a new one
+        EXPECT_EQ(copy.Value(), expected[i]);
+        moved = std::move(copy);
+        EXPECT_EQ(moved.Value(), expected[i]);
+        moved = static_cast<const BigInt&>(moved);
+        EXPECT_EQ(moved.Value(), expected[i]);
+        std::swap(values[i], values[i + 1]);
+        std::swap(expected[i], expected[i + 1]);
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(values[i].Value(), expected[i]);
+}
+
+TEST(BigIntTest, ScientificMatchesRoundingTheDigits) {
+    RandomNumbers random;
+    std::vector<mpz_class> values = {0, 1, 9, 10, 999, 1000, 9994, 9995, 9999};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(random.Next());
+    for (unsigned long exponent = 1; exponent <= 420; ++exponent) {
+        mpz_class power = TenToGmp(exponent);
+        mpz_class step = TenToGmp(exponent > 4 ? exponent - 4 : 0);  // one in the fourth digit
+        unsigned long first = 100 + random.Pick(0, 899);
+        // Next to a power of ten, where the digit count changes, and next to the halves where the three
+        // digits round up (first + 0.5) or carry into the exponent (999.5): exactly on a half the
+        // estimate from the top bits gives way to the exact division.
+        for (const mpz_class& centre : {power, mpz_class((10 * first + 5) * step), mpz_class(9995 * step)}) {
+            if (exponent < 4 && centre != power)
+                continue;
+            for (long offset : {-2, -1, 0, 1, 2})
+                values.push_back(centre + offset);
+        }
+    }
+    for (int shift = 60; shift <= 70; ++shift)
+        for (long offset : {-1, 0, 1})
+            values.push_back((mpz_class(1) << shift) + offset);
+    for (const mpz_class& v : values) {
+        for (const mpz_class& number : {v, mpz_class(-v)}) {
+            BigInt value = FromGmp(number);
+            std::string expected = ScientificFromDigits(number);
+            EXPECT_EQ(value.ToString("0.00e0"), expected) << number;
+            bool large = abs(number) >= 10000;
+            EXPECT_EQ(FormatLargeNumber(value), large ? expected : number.get_str()) << number;
+        }
+    }
+}
+
+TEST(BigIntTest, TextParsingAndFloatingPointMatchGmp) {
+    RandomNumbers random;
+    for (int i = 0; i < 3000; ++i) {
+        mpz_class x = random.Next();
+        SCOPED_TRACE(x.get_str());
+        std::string digits = x.get_str();
+        BigInt parsed;
+        ASSERT_TRUE(BigInt::TryParse(digits, parsed));
+        EXPECT_EQ(parsed.Value(), x);
+        EXPECT_EQ(parsed.ToString(), digits);
+        EXPECT_EQ(parsed.ToString("F2"), digits + ".00");
+        std::string padded = x < 0 ? " -000" : " +000";
+        padded.append(mpz_class(abs(x)).get_str()).append("\n");
+        ASSERT_TRUE(BigInt::TryParse(padded, parsed));
+        EXPECT_EQ(parsed.Value(), x);
+
+        EXPECT_EQ(static_cast<double>(parsed), NearestDouble(x));
+        if (abs(x) <= std::numeric_limits<uint64_t>::max()) {
+            float magnitude = static_cast<float>(mpz_class(abs(x)).get_ui());  // the hardware's rounding
+            EXPECT_EQ(static_cast<float>(parsed), x < 0 ? -magnitude : magnitude);
+        }
+
+        // Doubles of every size up to 2^100, whole and not.
+        double real = std::ldexp(static_cast<double>(random.Bits() >> 11), random.Pick(-60, 47));
+        real = random.Pick(0, 1) ? -real : real;
+        EXPECT_EQ(BigInt(real).Value(), mpz_class(std::trunc(real))) << real;
+        EXPECT_EQ(BigInt(static_cast<float>(real)).Value(), mpz_class(std::trunc(static_cast<float>(real))))
+            << real;
+    }
 }
 
 }  // namespace
