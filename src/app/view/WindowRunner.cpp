@@ -65,6 +65,8 @@ void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QString::fromUtf8("登录"));
         dialog->setLabelText(QString::fromUtf8("玩家名："));
+        dialog->setOkButtonText(QString::fromUtf8("登录"));
+        dialog->setCancelButtonText(QString::fromUtf8("取消"));
         QObject::connect(dialog, &QInputDialog::textValueSelected, [answer](const QString& name) {
             answer({SignInAnswer::Kind::Name, name.toStdString()});
         });
