@@ -14,6 +14,7 @@
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
+#include "screens/EquipmentUI.h"
 #include "scene/GameScene.h"
 #include "support/TestServices.h"
 
@@ -80,10 +81,15 @@ void BM_SaveGameOfAFullBag(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameOfAFullBag)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// Each load meets the screen as a sign-in does, without rows: the bag is cleared between loads.
 void BM_LoadGameOfAFullBag(benchmark::State& state) {
     SavedGame game;
     std::string account = game.save->GameDataName;
     for (auto _ : state) {
+        state.PauseTiming();
+        EquipmentUI::Instance->DisassembleAll();
+        game.scene.Tick(Scene::FRAME_SECONDS);
+        state.ResumeTiming();
         game.save->LoadGame(account);
     }
 }
