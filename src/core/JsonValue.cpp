@@ -4,6 +4,8 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <utility>
+
 namespace {
 // Deeper documents than any the game writes are refused rather than followed.
 constexpr size_t MAX_DEPTH = 64;
@@ -62,8 +64,8 @@ private:
             parent.items.push_back(std::move(value));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(pendingKey), std::move(value));
-        return &parent.members.back().second;
+        parent.members.push_back({std::move(pendingKey), std::move(value)});
+        return &parent.members.back().value;
     }
     bool Open(JsonValue::Kind kind) {
         if (open.size() >= MAX_DEPTH) {
