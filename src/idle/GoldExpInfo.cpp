@@ -97,7 +97,13 @@ bool GoldExpInfo::ParseIso(std::string_view text, LocalTime& moment) {
         return false;
     }
     auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + fraction;
-    moment.utc = time_point_cast<system_clock::duration>(local - seconds(offset));
+    auto utc = local - seconds(offset);
+    // The clock counts nanoseconds in 64 bits, from 1677 to 2262: no exit time the game wrote lies
+    // outside, and converting one would overflow.
+    if (utc < time_point_cast<Ticks>(TimePoint::min()) || utc > time_point_cast<Ticks>(TimePoint::max())) {
+        return false;
+    }
+    moment.utc = time_point_cast<system_clock::duration>(utc);
     moment.utcOffsetSeconds = offset;
     return true;
 }
