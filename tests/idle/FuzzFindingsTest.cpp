@@ -53,4 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"the first year of four digits", "0000-01-01T00:00:00+00:00", false}),
     NameFromWhat());
 
+// Each field of the time is its digits alone: a minus sign in one is no ISO 8601 time, and taking
+// it for a negative number would move the time (an offset of "--2:00" read as two hours east).
+TEST(ExitTimeFields, ASignInsideAFieldIsRefused) {
+    for (const char* text : {"2026-06-01T08:30:01--2:00", "2026-06-01T08:30:01+02:-1", "2026-06-01T-1:30:00Z",
+                             "2026-06-01T08:-5:00Z", "2026-06-01T08:30:-1Z", "2026-06-01T+8:30:00Z"}) {
+        LocalTime moment;
+        EXPECT_FALSE(GoldExpInfo::ParseIso(text, moment)) << text;
+    }
+    LocalTime moment;
+    ASSERT_TRUE(GoldExpInfo::ParseIso("2026-06-01T08:30:01-02:00", moment));
+    EXPECT_EQ(moment.utcOffsetSeconds, -2 * 3600);
+}
+
 }  // namespace
