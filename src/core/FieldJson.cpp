@@ -9,6 +9,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 bool IsInteger(const JsonValue& value) {
     return value.kind == JsonValue::Kind::Number && value.text.find_first_of(".eE") == std::string::npos;

@@ -9,6 +9,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {

@@ -4,12 +4,14 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class JsonValue {
 public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
+    // An object's member: its name and its value. A struct of its own, declared here and defined
+    // below, since a std::pair cannot hold a JsonValue before the class is complete.
+    struct Member;
 
     // Reads one whole document (nothing but white space after it); false with the reason and
     // where it stopped when the text is not one.
@@ -20,7 +22,12 @@ public:
 
     Kind kind = Kind::Null;
     bool boolean = false;
-    std::string text;  // a number's token as written, or a string's value
-    std::vector<JsonValue> items;                            // an array's elements
-    std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
+    std::string text;              // a number's token as written, or a string's value
+    std::vector<JsonValue> items;  // an array's elements
+    std::vector<Member> members;   // an object's members, in order
+};
+
+struct JsonValue::Member {
+    std::string name;
+    JsonValue value;
 };

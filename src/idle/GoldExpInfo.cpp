@@ -1,5 +1,6 @@
 #include "idle/GoldExpInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/FieldJson.h"
@@ -11,8 +12,13 @@ using namespace std::chrono;
 // Ticks of a tenth of a microsecond: the seven fractional digits the record keeps.
 using Ticks = duration<int64_t, std::ratio<1, 10'000'000>>;
 
+// Exactly `digits` decimal digits; from_chars alone would also take a minus sign.
 bool ReadNumber(std::string_view text, size_t& at, size_t digits, int& value) {
     if (at + digits > text.size()) {
+        return false;
+    }
+    std::string_view field = text.substr(at, digits);
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
     auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + digits, value);
@@ -97,7 +103,13 @@ bool GoldExpInfo::ParseIso(std::string_view text, LocalTime& moment) {
         return false;
     }
     auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + fraction;
-    moment.utc = time_point_cast<system_clock::duration>(local - seconds(offset));
+    auto utc = local - seconds(offset);
+    // The clock counts nanoseconds in 64 bits, from 1677 to 2262: no exit time the game wrote lies
+    // outside, and converting one would overflow.
+    if (utc < time_point_cast<Ticks>(TimePoint::min()) || utc > time_point_cast<Ticks>(TimePoint::max())) {
+        return false;
+    }
+    moment.utc = time_point_cast<system_clock::duration>(utc);
     moment.utcOffsetSeconds = offset;
     return true;
 }

@@ -13,6 +13,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The two names every item carries in the document for whoever reads it by eye; the game
 // derives them again and never reads them back.

@@ -101,6 +101,12 @@ bool ChildProcess::ReadSome(Stream& stream, std::chrono::milliseconds wait) {
     return true;
 }
 
+bool ChildProcess::ReadBoth(std::chrono::milliseconds wait) {
+    bool outOpen = ReadSome(out, wait);
+    bool errOpen = ReadSome(err, wait);
+    return outOpen || errOpen;
+}
+
 std::string ChildProcess::Line(Stream& stream) {
     size_t end = stream.text.find('\n');
     while (end == std::string::npos && std::chrono::steady_clock::now() < deadline &&
@@ -135,7 +141,7 @@ int ChildProcess::Wait() {
     }
     // Both pipes are read while waiting, so that a child with a lot to say never blocks on a full one.
     while (!status) {
-        if (!(ReadSome(out, std::chrono::milliseconds(10)) | ReadSome(err, std::chrono::milliseconds(10)))) {
+        if (!ReadBoth(std::chrono::milliseconds(10))) {
             usleep(10'000);
         }
         int raw = 0;
@@ -147,7 +153,7 @@ int ChildProcess::Wait() {
             status = TIMED_OUT;
         }
     }
-    while (ReadSome(out, std::chrono::milliseconds(100)) | ReadSome(err, std::chrono::milliseconds(100))) {
+    while (ReadBoth(std::chrono::milliseconds(100))) {
     }
     return *status;
 }

@@ -48,6 +48,8 @@ private:
     };
     // Reads what is there within the time; false at the stream's end.
     bool ReadSome(Stream& stream, std::chrono::milliseconds wait);
+    // Reads both streams, the second even when the first has ended; false when both have.
+    bool ReadBoth(std::chrono::milliseconds wait);
     std::string Line(Stream& stream);
 
     pid_t pid = -1;
