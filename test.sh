@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release build (which holds the benchmarks, so they keep
-# compiling), then builds the debug and sanitizer builds and runs every test in both.
+# compiling), then builds the debug and sanitizer builds and runs every test in both, and last
+# runs each fuzz target of the fuzz build for 30 seconds over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -12,3 +13,6 @@ for preset in debug asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+fuzz/run.sh 30
