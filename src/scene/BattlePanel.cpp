@@ -20,6 +20,9 @@ Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) 
     battle.monsterHealthBar = &AddWidget<ProgressBar>(scene, "monsterHealthBar", monster);
     battle.uiText_MonsterHealth = &AddWidget<Text>(scene, "uiText_MonsterHealth", monster);
 
+    // What a minute of play earns, right under the status, where the player looks first.
+    Text& perMinute = AddWidget<Text>(scene, "m_MinuteTxt", panel);
+
     SceneObject& speed = AddGroup(scene, "AttackSpeedRow", panel, Layout::Kind::Horizontal);
     battle.decreaseAttackSpeedButton = &AddButton(scene, "decreaseAttackSpeedButton", speed, "降低攻速");
     battle.uiText_gjsd = &AddWidget<Text>(scene, "uiText_gjsd", speed);
@@ -28,8 +31,6 @@ Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) 
     SceneObject& chances = AddGroup(scene, "DropChanceRow", panel, Layout::Kind::Horizontal);
     battle.uiText_zbglText = &AddWidget<Text>(scene, "uiText_zbglText", chances);
     battle.uiText_dqzjText = &AddWidget<Text>(scene, "uiText_dqzjText", chances);
-
-    Text& perMinute = AddWidget<Text>(scene, "m_MinuteTxt", panel);
 
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
