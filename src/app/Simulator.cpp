@@ -9,10 +9,12 @@
 #include "app/ScriptClock.h"
 #include "app/StopSignals.h"
 #include "app/StoredAccount.h"
+#include "account/UserInfoMgr.h"
 #include "battle/BattleSystem.h"
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/Services.h"
+#include "core/StaticFields.h"
 #include "platform/LocalAccounts.h"
 #include "platform/ScratchPrefs.h"
 #include "platform/SqlitePrefs.h"
@@ -98,6 +100,9 @@ Simulator::Hour Measure(int hour, long long bagBefore, const Tally& tally) {
 // The copy signed in as a sign-in at the start of a run does it, then hour after hour of frames.
 int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std::ostream& out,
          std::ostream& err) {
+    // The copy starts as a run of the game does, whatever this process played before.
+    ResetGameState();
+    UserInfoMgr::Instance().zeltoAccount.reset();
     LocalAccounts accounts(store, nullptr);
     std::string error;
     accounts.SignInAs(who.name, error);
