@@ -58,7 +58,7 @@ private:
     bool Settle(const std::vector<std::string_view>& words);
     // The answers to the game's next file and yes-or-no questions.
     bool Answer(std::string_view command, std::string_view rest);
-    // @save and @time stand for the save's and the exit record's keys of the moment.
+    // @save, @time and @backups stand for the save's, the exit record's and the backups' keys of the moment.
     std::string StoreKey(std::string_view key);
     // Answers the account service's name question from the script's account commands.
     void AnswerSignIns();

@@ -12,6 +12,7 @@
 #include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "save/AutoSaveSystem.h"
+#include "save/SaveBackups.h"
 
 namespace {
 constexpr std::string_view DATA_FOLDER = "@data/";
@@ -97,6 +98,10 @@ std::string ScriptRunner::StoreKey(std::string_view key) {
     if (key == "@save") {
         AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
         return save ? save->GameDataName : AutoSaveSystem::DEFAULT_KEY;
+    }
+    if (key == "@backups") {
+        AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
+        return (save ? save->GameDataName : AutoSaveSystem::DEFAULT_KEY) + SaveBackups::KEY_SUFFIX;
     }
     if (key == "@time") {
         OnLineMgr* earnings = scene.FindObjectOfType<OnLineMgr>();
