@@ -5,11 +5,11 @@
 
 #include <chrono>
 
+#include "account/UserInfoMgr.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptClock.h"
 #include "app/StopSignals.h"
 #include "app/StoredAccount.h"
-#include "account/UserInfoMgr.h"
 #include "battle/BattleSystem.h"
 #include "core/Random.h"
 #include "core/Scene.h"
@@ -97,10 +97,33 @@ Simulator::Hour Measure(int hour, long long bagBefore, const Tally& tally) {
             tally.deaths};
 }
 
-// The copy signed in as a sign-in at the start of a run does it, then hour after hour of frames.
+// One hour of frames as fast as they go, the copy's clock moving with them; false when a signal
+// stopped it.
+bool PlayHour(Scene& scene, ScriptClock& clock, TerminalBar& bar, long long framesPerHour, int hour) {
+    const auto dt = static_cast<float>(Scene::FRAME_SECONDS);
+    for (long long frame = 0; frame < framesPerHour; ++frame) {
+        scene.Tick(dt);
+        clock.Advance(Scene::FRAME_SECONDS);
+        if (frame % FRAMES_BETWEEN_LOOKS == 0) {
+            if (StopSignals::Received()) {
+                return false;
+            }
+            bar.Show(framesPerHour * (hour - 1) + frame, hour - 1);
+        }
+    }
+    return !StopSignals::Received();
+}
+
+std::string Summary(const Simulator::Hour& total) {
+    return fmt::format("{} 小时后：等级 {}，金币 {}，强化石 {}；共保留装备 {} 件，分解装备 {} 件，死亡 {} 次",
+                       total.hour, total.level.ToString(), total.gold.ToString(), total.starStones.ToString(),
+                       total.kept, total.disassembled, total.deaths);
+}
+
+// The copy is signed in as a run of the game signs in, then played hour after hour.
 int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std::ostream& out,
          std::ostream& err) {
-    // The copy starts as a run of the game does, whatever this process played before.
+    // It starts as a run of the game does, whatever this process played before.
     ResetGameState();
     UserInfoMgr::Instance().zeltoAccount.reset();
     LocalAccounts accounts(store, nullptr);
@@ -124,25 +147,14 @@ int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std
     }
 
     const long long framesPerHour = HeadlessRunner::FramesFor(3600).value_or(0);
-    const auto dt = static_cast<float>(Scene::FRAME_SECONDS);
     TerminalBar bar(err, framesPerHour * options.simulateHours);
     Simulator::Hour total;
     auto started = std::chrono::steady_clock::now();
     out << Simulator::Heading() << '\n';
-    for (int hour = 1; hour <= options.simulateHours && !StopSignals::Received() && out; ++hour) {
+    for (int hour = 1; hour <= options.simulateHours && out; ++hour) {
         tally = Tally();
         auto bagBefore = static_cast<long long>(Player::inventory.size());
-        for (long long frame = 0; frame < framesPerHour; ++frame) {
-            scene.Tick(dt);
-            clock.Advance(Scene::FRAME_SECONDS);
-            if (frame % FRAMES_BETWEEN_LOOKS == 0) {
-                if (StopSignals::Received()) {
-                    break;
-                }
-                bar.Show(framesPerHour * (hour - 1) + frame, hour - 1);
-            }
-        }
-        if (StopSignals::Received()) {
+        if (!PlayHour(scene, clock, bar, framesPerHour, hour)) {
             break;
         }
         Simulator::Hour row = Measure(hour, bagBefore, tally);
@@ -155,11 +167,9 @@ int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std
                  total.disassembled + row.disassembled,
                  total.deaths + row.deaths};
     }
-    out << fmt::format(
-               "{} 小时后：等级 {}，金币 {}，强化石 {}；共保留装备 {} 件，分解装备 {} 件，死亡 {} 次\n",
-               total.hour, total.level.ToString(), total.gold.ToString(), total.starStones.ToString(),
-               total.kept, total.disassembled, total.deaths)
-        << std::flush;
+    if (total.hour > 0) {
+        out << Summary(total) << '\n' << std::flush;
+    }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     err << fmt::format("idle-rpg: simulated {} hour(s) of {} in {:.1f} s\n", total.hour, who.name,
                        took.count());
