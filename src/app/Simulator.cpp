@@ -60,9 +60,12 @@ void CopyAccount(SqlitePrefs& from, const Account& who, ScratchPrefs& to) {
 class TerminalBar {
 public:
     TerminalBar(std::ostream& out, long long total) : out(out), total(total), shown(isatty(STDERR_FILENO)) {}
-    ~TerminalBar() {
+    ~TerminalBar() { Clear(); }
+    // Rows go to the same terminal: the bar makes room for each and is drawn again after it.
+    void Clear() {
         if (shown && drawn >= 0) {
             out << "\r\033[K" << std::flush;
+            drawn = -1;
         }
     }
     void Show(long long done, int hours) {
@@ -158,6 +161,7 @@ int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std
             break;
         }
         Simulator::Hour row = Measure(hour, bagBefore, tally);
+        bar.Clear();
         out << Simulator::Row(row) << '\n' << std::flush;
         total = {hour,
                  row.level,
