@@ -5,11 +5,15 @@
 #include "core/Button.h"
 #include "core/ClientSettings.h"
 #include "core/Format.h"
+#include "core/PlayerDialogs.h"
+#include "core/Prefs.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "core/StaticFields.h"
 #include "core/Text.h"
 #include "save/AutoSaveSystem.h"
+#include "save/SaveBackups.h"
+#include "save/SaveExport.h"
 
 void LoginPanel::Awake() {
     StartCoroutine(Opening());
@@ -88,7 +92,8 @@ Routine LoginPanel::SignIn() {
     }
     const Account& account = *task->account;
     UserInfoMgr::Instance().zeltoAccount = account;
-    Log::Info("登录成功，当前用户 ID：" + account.unionId + " name:" + account.name + " openId:" + account.openId);
+    Log::Info("登录成功，当前用户 ID：" + account.unionId + " name:" + account.name +
+              " openId:" + account.openId);
     LoginSuccess();
 }
 
@@ -99,8 +104,32 @@ void LoginPanel::LoginSuccess() {
     GameObject().SetActive(false);
     AutoSaveSystem = GetScene().FindObjectOfType<::AutoSaveSystem>();
     const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
-    if (AutoSaveSystem && account) {
-        AutoSaveSystem->LoadGame(account->unionId);
+    if (AutoSaveSystem && account && !AutoSaveSystem->LoadGame(account->unionId)) {
+        StartCoroutine(OfferBackup(account->unionId));
+    }
+}
+
+Routine LoginPanel::OfferBackup(std::string unionId) {
+    Prefs* prefs = GetServices().prefs;
+    PlayerDialogs* dialogs = GetServices().dialogs;
+    std::optional<SaveBackups::Backup> backup =
+        prefs ? SaveBackups::NewestReadable(*prefs, unionId) : std::nullopt;
+    if (!backup || !dialogs) {
+        co_return;
+    }
+    std::shared_ptr<ConfirmTask> answer =
+        dialogs->Confirm(Format("存档无法读取。是否恢复 {0} 的备份？", SaveBackups::ShownTime(backup->time)));
+    co_await WaitFor(answer);
+    // The new start played meanwhile holds nothing worth a backup of its own.
+    if (!answer->yes || !AutoSaveSystem || AutoSaveSystem->SignedInId() != unionId) {
+        co_return;
+    }
+    SaveExport restored;
+    restored.saveDocument = backup->document;
+    restored.IntoStore(*prefs, unionId, {}, {});
+    if (prefs->Save()) {
+        Log::Info("已恢复 " + SaveBackups::ShownTime(backup->time) + " 的备份");
+        SignInAgain();
     }
 }
 
@@ -112,6 +141,19 @@ void LoginPanel::Logout() {
     }
     if (AccountSdk* accounts = GetServices().accounts) {
         accounts->Logout();
+    }
+    if (game) {
+        game->SetActive(false);
+    }
+    GameObject().SetActive(true);
+    GetScene().LoadScene(FIRST_SCENE);
+}
+
+void LoginPanel::SignInAgain() {
+    if (::AutoSaveSystem* save = GetScene().FindObjectOfType<::AutoSaveSystem>()) {
+        save->StartOver();
+    } else {
+        ResetGameState();
     }
     if (game) {
         game->SetActive(false);

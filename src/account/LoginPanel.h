@@ -34,6 +34,10 @@ public:
     void LoginSuccess();
     // Signs out: the game is saved, started over, and the scene built again at the login screen.
     void Logout();
+    // After the account's save was replaced: the game starts over unsaved and the scene is built
+    // again with the account still signed in, so its silent sign-in loads the new save as any
+    // sign-in does, with every screen fresh.
+    void SignInAgain();
     // Every engine log line, kept for the login screen's text.
     void HandleLog(std::string_view condition, std::string_view stackTrace, LogLevel type);
 
@@ -48,6 +52,8 @@ public:
 private:
     Routine Opening();
     Routine SignIn();
+    // A save that could not be read: the newest backup the game can load is offered instead.
+    Routine OfferBackup(std::string unionId);
     void ShowMirroredLog();
 
     int logSubscription = 0;

@@ -1,28 +1,63 @@
-// The settings screen: the sign-out button, and the gift-code field with its redeem button.
+// The settings screen: the sign-out button, the gift-code field with its redeem button, exporting
+// and importing the account's save through files, and the list of its backups to restore one.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Component.h"
+#include "core/Routine.h"
 
+class AutoSaveSystem;
 class Button;
 class InputField;
 class LoginPanel;
+class SceneObject;
+class SaveExport;
+class Text;
 
 class SettingPanel : public Component {
 public:
     static constexpr const char* NONCE_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
     void Start() override;
+    // Shows the backups again whenever the save has kept a new one.
+    void Update() override;
 
     // The redeem button: the typed code, signed and sent for the signed-in account.
     void CDKExchange();
     // length characters, each drawn alike from NONCE_CHARACTERS by a generator made for the call.
     static std::string GenerateRandomString(int length);
 
+    // 导出存档: the game saved, then written to the file the player picks.
+    Routine ExportSave();
+    // 导入存档: the picked file checked whole, then it replaces the account's save (the game
+    // played so far kept as a backup) and is loaded as at sign-in.
+    Routine ImportSave();
+    // 恢复备份 on row `row` of the list, after the player confirms.
+    Routine RestoreBackup(size_t row);
+    // The list of backups, newest first, from the store.
+    void ShowBackups();
+
     // Configured in the scene.
     Button* Btn_Logout = nullptr;
     Button* Btn_CDK = nullptr;
     InputField* InputField_CDK = nullptr;
     ::LoginPanel* LoginPanel = nullptr;
+    Button* Btn_ExportSave = nullptr;
+    Button* Btn_ImportSave = nullptr;
+    Text* uiText_SaveStatus = nullptr;
+    Text* uiText_NoBackups = nullptr;
+    std::vector<SceneObject*> backupRows;
+    std::vector<Text*> backupTimes;
+    std::vector<Button*> restoreButtons;
+
+private:
+    void ShowStatus(const std::string& text);
+    // Writes the accepted save over the account's and loads it as a sign-in does.
+    void LoadReplaced(const SaveExport& contents, const std::string& done);
+
+    // The save component that stays across scene loads, found when the screen starts.
+    ::AutoSaveSystem* save = nullptr;
+    int shownBackups = -1;  // the save's count of kept backups when the list was last shown
 };

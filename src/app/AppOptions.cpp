@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* PROGRAM = "idle-rpg";
+// Ten years of game time: more than anyone waits for.
+constexpr int MAX_SIMULATED_HOURS = 87600;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -96,6 +98,9 @@ struct Modes {
     CLI::Option* headless;
     CLI::Option* script;
     CLI::Option* screenshot;
+    CLI::Option* exportSave;
+    CLI::Option* importSave;
+    CLI::Option* simulate;
 };
 
 Modes AddModes(CLI::App& app, AppOptions& options, bool& headless) {
@@ -109,9 +114,27 @@ Modes AddModes(CLI::App& app, AppOptions& options, bool& headless) {
                        "run the window for some frames, save it as a PNG")
             ->type_name("FILE")
             ->check(NotEmpty("a file name")),
+        app.add_option("--export-save", options.exportPath, "write the account's save to FILE and exit")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file name")),
+        app.add_option("--import-save", options.importPath,
+                       "check FILE, make it the account's save (the old one kept as a backup) and exit")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file name")),
+        app.add_option("--simulate", options.simulateHours,
+                       "play a copy of the account's game for HOURS of game time, printing each hour")
+            ->type_name("HOURS")
+            ->check(WholeNumber(1, MAX_SIMULATED_HOURS)),
     };
-    modes.headless->excludes(modes.script)->excludes(modes.screenshot);
-    modes.script->excludes(modes.screenshot);
+    CLI::Option* all[] = {modes.headless,   modes.script,     modes.screenshot,
+                          modes.exportSave, modes.importSave, modes.simulate};
+    for (CLI::Option* mode : all) {
+        for (CLI::Option* other : all) {
+            if (other != mode) {
+                mode->excludes(other);
+            }
+        }
+    }
     return modes;
 }
 
@@ -153,10 +176,20 @@ void AddGameSettings(CLI::App& app, AppOptions& options) {
     app.add_option("--account", options.account, "sign in as the local account NAME (made at first use)")
         ->type_name("NAME")
         ->check(NotEmpty("a player name"));
-    app.add_flag("--api-client", options.apiClient, "open the gift-code service's test client instead of the game");
+    app.add_flag("--api-client", options.apiClient,
+                 "open the gift-code service's test client instead of the game");
 }
 
 AppOptions::Mode ModeOf(const Modes& modes) {
+    if (modes.exportSave->count()) {
+        return AppOptions::Mode::ExportSave;
+    }
+    if (modes.importSave->count()) {
+        return AppOptions::Mode::ImportSave;
+    }
+    if (modes.simulate->count()) {
+        return AppOptions::Mode::Simulate;
+    }
     if (modes.headless->count()) {
         return AppOptions::Mode::Headless;
     }

@@ -9,7 +9,7 @@
 #include <utility>
 
 struct AppOptions {
-    enum class Mode { Window, Headless, Script, Screenshot };
+    enum class Mode { Window, Headless, Script, Screenshot, ExportSave, ImportSave, Simulate };
 
     // Exit statuses of the program.
     static constexpr int EXIT_OK = 0;
@@ -26,6 +26,9 @@ struct AppOptions {
     Mode mode = Mode::Window;
     std::string scriptPath;                         // --script FILE
     std::string screenshotPath;                     // --screenshot FILE
+    std::string exportPath;                         // --export-save FILE
+    std::string importPath;                         // --import-save FILE
+    int simulateHours = 0;                          // --simulate HOURS
     int frames = 120;                               // --frames N (screenshot)
     std::optional<int> tab;                         // --tab N (screenshot)
     std::optional<std::pair<int, int>> windowSize;  // --size WxH (window or screenshot)

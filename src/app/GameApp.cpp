@@ -24,8 +24,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string DefaultDataDir() {
+std::string GameApp::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return (fs::path(xdg) / "idle-rpg").string();
     }
@@ -35,6 +34,8 @@ std::string DefaultDataDir() {
     std::error_code ec;
     return (fs::current_path(ec) / "idle-rpg-data").string();
 }
+
+namespace {
 
 // A script or a screenshot must never touch the player's own saves: each gets a folder of its own.
 // Empty, with the reason in error, when none can be made.
@@ -77,6 +78,9 @@ const char* LogName(AppOptions::Mode mode) {
         case AppOptions::Mode::Screenshot:
             return "idle-rpg-screenshot.log";
         case AppOptions::Mode::Window:
+        case AppOptions::Mode::ExportSave:
+        case AppOptions::Mode::ImportSave:
+        case AppOptions::Mode::Simulate:
             break;
     }
     return "idle-rpg.log";

@@ -16,6 +16,7 @@ class CurlHttp;
 class DataFolderLock;
 class LocalAccounts;
 class LogFile;
+class PlayerDialogs;
 class SqlitePrefs;
 
 class GameApp {
@@ -34,6 +35,10 @@ public:
     LocalAccounts& Accounts() { return *accounts; }
     // The wall clock the game reads from now on (a script's own); nullptr: the system clock.
     void UseClock(ClockSource* source) { services.clock = source ? source : &clock; }
+    // Who answers the game's file and yes-or-no questions: the window's dialogs or a script.
+    void UseDialogs(PlayerDialogs* dialogs) { services.dialogs = dialogs; }
+    // $XDG_DATA_HOME/idle-rpg, else ~/.local/share/idle-rpg: where the data lives without --data-dir.
+    static std::string DefaultDataDir();
 
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }

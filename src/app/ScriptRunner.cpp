@@ -79,9 +79,11 @@ std::string_view RestAfter(std::string_view line, size_t n) {
 ScriptRunner::ScriptRunner(GameApp& game, std::ostream& output, std::ostream& errors)
     : app(game), out(output), err(errors), fields([this]() -> Scene& { return app.GetScene(); }) {
     AnswerSignIns();
+    app.UseDialogs(&dialogs);
 }
 
 ScriptRunner::~ScriptRunner() {
+    app.UseDialogs(nullptr);
     if (logSubscription) {
         Log::Unsubscribe(logSubscription);
     }
@@ -210,6 +212,9 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
     }
     if (command == "settle") {
         return Settle(words);
+    }
+    if (command == "file" || command == "file-cancel" || command == "confirm") {
+        return Answer(command, RestAfter(line, 1));
     }
     if (command == "quit") {
         if (!needs(0)) {

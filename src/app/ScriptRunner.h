@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ScriptClock.h"
+#include "app/ScriptDialogs.h"
 #include "app/ScriptFields.h"
 #include "platform/LocalAccounts.h"
 
@@ -55,7 +56,9 @@ private:
     bool Prefs(std::string_view key);
     bool PrefsSet(std::string_view key, std::string_view value);
     bool Settle(const std::vector<std::string_view>& words);
-    // @save and @time stand for the save's and the exit record's keys of the moment.
+    // The answers to the game's next file and yes-or-no questions.
+    bool Answer(std::string_view command, std::string_view rest);
+    // @save, @time and @backups stand for the save's, the exit record's and the backups' keys of the moment.
     std::string StoreKey(std::string_view key);
     // Answers the account service's name question from the script's account commands.
     void AnswerSignIns();
@@ -75,4 +78,5 @@ private:
     std::deque<SignInAnswer> signInAnswers;
     ScriptClock clock;
     bool clockSet = false;
+    ScriptDialogs dialogs;
 };

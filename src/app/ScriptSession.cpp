@@ -1,5 +1,5 @@
 // The script runner's commands about the game's session: who signs in, the wall clock, the
-// preference store, restarts and crashes, and waiting for web requests.
+// preference store, restarts and crashes, waiting for web requests, and the answers to dialogs.
 #include <chrono>
 #include <thread>
 
@@ -12,6 +12,11 @@
 #include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "save/AutoSaveSystem.h"
+#include "save/SaveBackups.h"
+
+namespace {
+constexpr std::string_view DATA_FOLDER = "@data/";
+}
 
 void ScriptRunner::Tick(float dt) {
     app.Tick(dt);
@@ -94,6 +99,10 @@ std::string ScriptRunner::StoreKey(std::string_view key) {
         AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
         return save ? save->GameDataName : AutoSaveSystem::DEFAULT_KEY;
     }
+    if (key == "@backups") {
+        AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
+        return (save ? save->GameDataName : AutoSaveSystem::DEFAULT_KEY) + SaveBackups::KEY_SUFFIX;
+    }
     if (key == "@time") {
         OnLineMgr* earnings = scene.FindObjectOfType<OnLineMgr>();
         return earnings ? earnings->GameTimeKey : OnLineMgr::KEY_PREFIX;
@@ -124,19 +133,50 @@ bool ScriptRunner::PrefsSet(std::string_view key, std::string_view value) {
 
 bool ScriptRunner::Settle(const std::vector<std::string_view>& words) {
     double limit = 10;
-    if (words.size() > 2 || (words.size() == 2 && (!ScriptValue::FromText(words[1], limit) ||
-                                                   !(limit >= 0 && limit <= 3600)))) {
+    if (words.size() > 2 ||
+        (words.size() == 2 && (!ScriptValue::FromText(words[1], limit) || !(limit >= 0 && limit <= 3600)))) {
         reason = "settle takes at most one number of seconds, from 0 to 3600";
         return false;
     }
     using Steady = std::chrono::steady_clock;
-    auto frame = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
-    auto giveUp = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(limit));
+    auto frame =
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
+    auto giveUp =
+        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(limit));
     const Http* http = app.GetServices().http;
-    for (auto next = Steady::now(); http && http->Busy() && Steady::now() < giveUp && !StopSignals::Received();) {
+    for (auto next = Steady::now();
+         http && http->Busy() && Steady::now() < giveUp && !StopSignals::Received();) {
         Tick(static_cast<float>(Scene::FRAME_SECONDS));
         next += frame;
         std::this_thread::sleep_until(next);
+    }
+    return true;
+}
+
+bool ScriptRunner::Answer(std::string_view command, std::string_view rest) {
+    if (command == "file") {
+        if (rest.empty()) {
+            reason = "file takes the path of the file to pick";
+            return false;
+        }
+        // @data/ stands for the game's data folder (a script's own temporary one).
+        std::string path(rest);
+        if (path.starts_with(DATA_FOLDER)) {
+            path = app.DataDir() + "/" + path.substr(DATA_FOLDER.size());
+        }
+        dialogs.QueueFile(path);
+    } else if (command == "file-cancel") {
+        if (!rest.empty()) {
+            reason = "file-cancel takes 0 argument(s)";
+            return false;
+        }
+        dialogs.QueueFile(std::nullopt);
+    } else {
+        if (rest != "yes" && rest != "no") {
+            reason = "confirm takes yes or no";
+            return false;
+        }
+        dialogs.QueueConfirm(rest == "yes");
     }
     return true;
 }

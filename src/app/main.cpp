@@ -13,7 +13,9 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveTransfer.h"
 #include "app/ScriptRunner.h"
+#include "app/Simulator.h"
 #include "app/StopSignals.h"
 #include "app/view/WindowRunner.h"
 
@@ -86,7 +88,26 @@ int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
     return status;
 }
 
+// The commands that work on an account's save without playing it; nothing for the others.
+std::optional<int> RunSaveCommand(const AppOptions& options) {
+    switch (options.mode) {
+        case AppOptions::Mode::ExportSave:
+            return SaveTransfer::Export(options, std::cout, std::cerr);
+        case AppOptions::Mode::ImportSave:
+            return SaveTransfer::Import(options, std::cout, std::cerr);
+        case AppOptions::Mode::Simulate: {
+            StopSignals stopSignals;
+            return Simulator::Run(options, std::cout, std::cerr);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 int Play(const AppOptions& options, std::ifstream& script) {
+    if (std::optional<int> status = RunSaveCommand(options)) {
+        return *status;
+    }
     // Caught from before the game is built, so that even an early Ctrl-C removes a temporary folder.
     // The window catches them on its own, to close itself the ordinary way.
     std::optional<StopSignals> stopSignals;
@@ -109,6 +130,10 @@ int Play(const AppOptions& options, std::ifstream& script) {
         case AppOptions::Mode::Window:
         case AppOptions::Mode::Screenshot:
             status = RunWindow(app, options);
+            break;
+        case AppOptions::Mode::ExportSave:
+        case AppOptions::Mode::ImportSave:
+        case AppOptions::Mode::Simulate:
             break;
     }
     app.LogEnd(status);

@@ -212,6 +212,35 @@ Account LocalAccounts::ToAccount(const Entry& entry) {
     return {sessionToken, entry.openId, entry.unionId, entry.name, "", ""};
 }
 
+std::optional<Account> LocalAccounts::Named(const std::string& name) const {
+    Book book = PeekBook();
+    std::string wanted(Trim(name));
+    for (const Entry& entry : book.accounts) {
+        if (entry.name == wanted) {
+            return Account{"", entry.openId, entry.unionId, entry.name, "", ""};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Account> LocalAccounts::Current() const {
+    Book book = PeekBook();
+    for (const Entry& entry : book.accounts) {
+        if (!book.current.empty() && entry.unionId == book.current) {
+            return Account{"", entry.openId, entry.unionId, entry.name, "", ""};
+        }
+    }
+    return std::nullopt;
+}
+
+LocalAccounts::Book LocalAccounts::PeekBook() const {
+    Book book;
+    if (store.HasKey(STORE_KEY) && !ParseBook(store.GetString(STORE_KEY), book)) {
+        book = Book();
+    }
+    return book;
+}
+
 LocalAccounts::Book LocalAccounts::ReadBook() {
     Book book;
     if (!store.HasKey(STORE_KEY)) {

@@ -41,6 +41,10 @@ public:
     // Makes NAME the account signed in on this machine, created on first use (--account NAME);
     // nothing with the reason when NAME can't be a player name.
     std::optional<Account> SignInAs(const std::string& name, std::string& error);
+    // Looks only, writing nothing (the simulator and an export): the account of that name, and
+    // the one signed in on this machine; nothing when there is none or the list can't be read.
+    std::optional<Account> Named(const std::string& name) const;
+    std::optional<Account> Current() const;
 
 private:
     struct Entry {
@@ -60,6 +64,8 @@ private:
     void KeepUnreadable(const std::string& text);
     void Answer(AccountTask& task, const SignInAnswer& answer);
     Account ToAccount(const Entry& entry);
+    // The list as stored; an empty one when it is missing or can't be read.
+    Book PeekBook() const;
 
     Prefs& store;
     NamePrompt prompt;

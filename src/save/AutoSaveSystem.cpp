@@ -8,16 +8,19 @@
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "core/StaticFields.h"
+#include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "monster/Monster.h"
 #include "save/GameDataJson.h"
+#include "save/SaveBackups.h"
+#include "save/SaveExport.h"
 #include "screens/EquipmentUI.h"
 #include "screens/Sxfp.h"
 
 namespace {
 // The class-wide state a save keeps, matched with the document's members by name.
 const StaticFields* const SAVED_TABLES[] = {&Player::ClassFields(), &Monster::ClassFields(),
-                                             &BattleSystem::ClassFields()};
+                                            &BattleSystem::ClassFields()};
 
 bool SameKind(const FieldRef& a, const FieldRef& b) {
     return a.index() == b.index();
@@ -85,6 +88,7 @@ void AutoSaveSystem::Update() {
         return;
     }
     saveTimer += DeltaTime();
+    backupTimer += DeltaTime();
     if (saveInterval <= saveTimer) {
         SaveGame();
         saveTimer = 0;
@@ -137,7 +141,14 @@ void AutoSaveSystem::SaveGame() {
         return;
     }
     GameData data = Collect();
-    prefs->SetString(GameDataName, GameDataJson::Write(data));
+    std::string document = GameDataJson::Write(data);
+    prefs->SetString(GameDataName, document);
+    if (backupInterval <= backupTimer && GameDataName != DEFAULT_KEY) {
+        SaveBackups::Add(*prefs, GameDataName,
+                         {GoldExpInfo::IsoText(Clock::LocalNow()), std::move(document)});
+        backupTimer = 0;
+        ++backupsKept;
+    }
     // The exit record goes with every save: a game that is killed pays only the time since then.
     if (onLineMgr) {
         onLineMgr->WriteExitRecord();
@@ -154,6 +165,7 @@ void AutoSaveSystem::ManualSaveGame() {
 
 bool AutoSaveSystem::LoadGame(const std::string& unionId) {
     saveTimer = saveInterval;
+    backupTimer = 0;
     GameDataName = unionId;
     Prefs* prefs = GetServices().prefs;
     if (prefs && prefs->HasKey(GameDataName)) {
@@ -205,7 +217,8 @@ void AutoSaveSystem::LoadPlayerData(GameData& data) {
     for (const SavedMember& member : GameData::Fields()) {
         SavedRef source = member.at(data);
         const FieldRef* target = FindSavedField(member.name);
-        if (const auto* field = std::get_if<FieldRef>(&source); field && target && SameKind(*field, *target)) {
+        if (const auto* field = std::get_if<FieldRef>(&source);
+            field && target && SameKind(*field, *target)) {
             Restore(*target, ValueOf(*field));
         }
     }
@@ -276,6 +289,8 @@ std::span<const RecordField<AutoSaveSystem>> AutoSaveSystem::Fields() {
         FieldOf<&AutoSaveSystem::GameDataName>("GameDataName"),
         FieldOf<&AutoSaveSystem::saveTimer>("saveTimer"),
         FieldOf<&AutoSaveSystem::saveInterval>("saveInterval"),
+        FieldOf<&AutoSaveSystem::backupTimer>("backupTimer"),
+        FieldOf<&AutoSaveSystem::backupInterval>("backupInterval"),
     };
     return fields;
 }
@@ -290,11 +305,41 @@ void AutoSaveSystem::NotifyStatUIUpdate() {
 
 void AutoSaveSystem::SignOut() {
     SaveGame();
+    StartOver();
+}
+
+void AutoSaveSystem::StartOver() {
     ResetGameState();
     GameDataName = DEFAULT_KEY;
     saveTimer = 0;
+    backupTimer = 0;
     cachedGameData.reset();
     if (onLineMgr) {
         onLineMgr->Reset();
     }
+}
+
+std::string AutoSaveSystem::SignedInId() const {
+    return GameDataName == DEFAULT_KEY ? std::string() : GameDataName;
+}
+
+std::optional<SaveExport> AutoSaveSystem::ExportNow() {
+    Prefs* prefs = GetServices().prefs;
+    if (!prefs || SignedInId().empty()) {
+        return std::nullopt;
+    }
+    SaveGame();
+    return SaveExport::FromStore(*prefs, GameDataName, GoldExpInfo::IsoText(Clock::LocalNow()));
+}
+
+bool AutoSaveSystem::Replace(const SaveExport& contents) {
+    Prefs* prefs = GetServices().prefs;
+    if (!prefs || SignedInId().empty() || !battleSystem) {
+        return false;
+    }
+    GameData playing = Collect();
+    contents.IntoStore(*prefs, GameDataName, GameDataJson::Write(playing),
+                       GoldExpInfo::IsoText(Clock::LocalNow()));
+    ++backupsKept;
+    return prefs->Save();
 }

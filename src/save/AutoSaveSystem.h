@@ -10,6 +10,7 @@
 #include "core/Component.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
+#include "save/SaveExport.h"
 #include "screens/CachedMonsterSource.h"
 
 class BattleSystem;
@@ -24,7 +25,8 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
 
-    // Writes the save document now (and the exit record with it, in one commit).
+    // Writes the save document now (and the exit record with it, in one commit); every
+    // backupInterval seconds of play the document is kept as a backup too, in the same commit.
     void SaveGame();
     void ManualSaveGame();
     // After sign-in: the account's save (by its union identifier) into the game, then the idle
@@ -38,13 +40,29 @@ public:
     // The values the script runner reads.
     static std::span<const RecordField<AutoSaveSystem>> Fields();
 
-    // Signing out: the account's game saved first, then everything back to how a run starts, and
-    // the key back to "GameData" so that no autosave can write the new start over that account.
+    // Signing out: the account's game saved first, then everything back to how a run starts.
     void SignOut();
+    // Everything back to how a run starts, unsaved, and the key back to "GameData" so that no
+    // autosave can write the new start over the account (signing out, or loading a replaced save).
+    void StartOver();
+
+    // Moving saves. ExportNow saves first, so the export holds the game as it is this moment;
+    // nothing before a sign-in. Replace keeps the game being played as the account's newest
+    // backup, then stores the given save (and exit record, when it has one) in one commit; the game
+    // goes on with what it had until the caller loads the account again. False when nobody is
+    // signed in or the store could not commit.
+    std::optional<SaveExport> ExportNow();
+    bool Replace(const SaveExport& contents);
+    // The account signed in, by its union identifier; empty before a sign-in.
+    std::string SignedInId() const;
 
     OnLineMgr* onLineMgr = nullptr;
     float saveInterval = 10;
     float saveTimer = 0;
+    float backupInterval = 600;
+    float backupTimer = 0;
+    // Counts the backups kept in this run, so that a screen listing them knows when to look again.
+    int backupsKept = 0;
     // Configured by the scene: the game root is hidden until sign-in, where no lookup would find it.
     BattleSystem* battleSystem = nullptr;
     std::optional<GameData> cachedGameData;

@@ -1,4 +1,5 @@
-// Builds the settings screen: the gift-code field and its redeem button, and the sign-out button.
+// Builds the settings screen: the gift-code field and its redeem button, the save export and
+// import buttons with their status line, the list of backups, and the sign-out button.
 #pragma once
 
 class Scene;

@@ -46,6 +46,29 @@ TEST(AppOptions, RunnersAndTheirSettingsAreRead) {
     EXPECT_EQ(window.commandLine, "--verbose --data-dir 'my data'");
 }
 
+TEST(AppOptions, TheSaveCommandsTakeTheirFileOrHoursWithTheAccountAndFolder) {
+    struct Case {
+        std::vector<const char*> args;
+        AppOptions::Mode mode;
+    };
+    for (const Case& given : {Case{{"--export-save", "out.json"}, AppOptions::Mode::ExportSave},
+                              Case{{"--import-save", "in.json"}, AppOptions::Mode::ImportSave},
+                              Case{{"--simulate", "24", "--seed", "3"}, AppOptions::Mode::Simulate}}) {
+        AppOptions options;
+        std::vector<const char*> args = given.args;
+        args.insert(args.end(), {"--account", "玩家", "--data-dir", "/tmp/x"});
+        ASSERT_FALSE(Parse(args, options).status) << args[0];
+        EXPECT_EQ(options.mode, given.mode);
+        EXPECT_EQ(options.account, "玩家");
+        EXPECT_EQ(options.dataDir, "/tmp/x");
+    }
+    AppOptions options;
+    ASSERT_FALSE(Parse({"--simulate", "24"}, options).status);
+    EXPECT_EQ(options.simulateHours, 24);
+    ASSERT_FALSE(Parse({"--import-save", "in.json"}, options).status);
+    EXPECT_EQ(options.importPath, "in.json");
+}
+
 TEST(AppOptions, TheScreenshotTakesItsFramesTabAndSize) {
     AppOptions options;
     ASSERT_FALSE(
@@ -83,6 +106,14 @@ TEST(AppOptions, MalformedCommandLinesAreRefusedWithAReason) {
                                           {"--size", "540x960x2"},
                                           {"--size", "x960"},
                                           {"--screenshot", ""},
+                                          {"--simulate", "0"},
+                                          {"--simulate", "1.5"},
+                                          {"--simulate", "87601"},
+                                          {"--simulate", "2", "--headless"},
+                                          {"--simulate", "2", "--fast"},
+                                          {"--export-save", "a.json", "--import-save", "b.json"},
+                                          {"--import-save", "a.json", "--script", "s"},
+                                          {"--export-save", ""},
                                           {"--what"},
                                           {"stray"}}) {
         AppOptions options;

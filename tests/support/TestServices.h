@@ -5,6 +5,7 @@
 
 #include "core/Services.h"
 #include "support/FakeAccountSdk.h"
+#include "support/FakeDialogs.h"
 #include "support/FakeHttp.h"
 #include "support/FixedClock.h"
 #include "support/MemoryPrefs.h"
@@ -14,8 +15,9 @@ struct TestServices {
     FakeHttp http;
     FakeAccountSdk accounts;
     FixedClock clock;
+    FakeDialogs dialogs;
     // random stays empty: the engine's seeded generator unless a test scripts its draws.
-    Services record{&prefs, &http, &accounts, &clock, nullptr};
+    Services record{&prefs, &http, &accounts, &clock, nullptr, nullptr, &dialogs};
 
     TestServices() = default;
     TestServices(const TestServices&) = delete;

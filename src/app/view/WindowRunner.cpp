@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/view/DesktopDialogs.h"
 #include "app/view/GameWindow.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
@@ -70,7 +71,9 @@ void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
         QObject::connect(dialog, &QInputDialog::textValueSelected, [answer](const QString& name) {
             answer({SignInAnswer::Kind::Name, name.toStdString()});
         });
-        QObject::connect(dialog, &QDialog::rejected, [answer] { answer({SignInAnswer::Kind::Cancelled, {}}); });
+        QObject::connect(dialog, &QDialog::rejected, [answer] {
+            answer({SignInAnswer::Kind::Cancelled, {}});
+        });
         dialog->open();
     });
 }
@@ -110,5 +113,9 @@ int RunWindow(GameApp& app, const AppOptions& options) {
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                       settingsFile, size);
     AskNamesIn(window, app.Accounts());
-    return screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
+    DesktopDialogs dialogs(window);
+    app.UseDialogs(&dialogs);
+    int status = screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
+    app.UseDialogs(nullptr);
+    return status;
 }

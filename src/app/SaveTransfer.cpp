@@ -1,0 +1,69 @@
+#include "app/SaveTransfer.h"
+
+#include <string>
+
+#include "app/StoredAccount.h"
+#include "core/Clock.h"
+#include "core/Services.h"
+#include "idle/GoldExpInfo.h"
+#include "platform/SqlitePrefs.h"
+#include "platform/SystemClock.h"
+#include "platform/TextFile.h"
+#include "save/SaveExport.h"
+
+namespace {
+int Refuse(std::ostream& err, const std::string& reason) {
+    err << "idle-rpg: " << reason << '\n';
+    return AppOptions::EXIT_FAILED;
+}
+
+std::string Now() {
+    SystemClock clock;
+    Services services;
+    services.clock = &clock;
+    ServicesScope scope(services);
+    return GoldExpInfo::IsoText(Clock::LocalNow());
+}
+}  // namespace
+
+int SaveTransfer::Export(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    std::unique_ptr<StoredAccount> stored = StoredAccount::Open(options, StoredAccount::Use::Read, error);
+    if (!stored) {
+        return Refuse(err, error);
+    }
+    const std::string& name = stored->Who().name;
+    std::optional<SaveExport> contents = SaveExport::FromStore(stored->Store(), stored->Who().unionId, Now());
+    if (!contents) {
+        return Refuse(err, name + " has no saved game to export");
+    }
+    if (!TextFile::Write(options.exportPath, contents->ToFile(), error)) {
+        return Refuse(err, "cannot write " + options.exportPath + ": " + error);
+    }
+    out << "exported the save of " << name << " to " << options.exportPath << '\n';
+    return AppOptions::EXIT_OK;
+}
+
+int SaveTransfer::Import(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    std::string text;
+    std::string error;
+    SaveExport contents;
+    if (!TextFile::Read(options.importPath, SaveExport::MAX_FILE_SIZE, text, error) ||
+        !SaveExport::FromFile(text, contents, error)) {
+        return Refuse(err, "cannot import " + options.importPath + ": " + error);
+    }
+    std::unique_ptr<StoredAccount> stored = StoredAccount::Open(options, StoredAccount::Use::Write, error);
+    if (!stored) {
+        return Refuse(err, error);
+    }
+    SqlitePrefs& store = stored->Store();
+    const std::string& id = stored->Who().unionId;
+    bool hadSave = store.HasKey(id);
+    contents.IntoStore(store, id, store.GetString(id), Now());
+    if (!store.Save()) {
+        return Refuse(err, "cannot import " + options.importPath + ": the store could not keep it");
+    }
+    out << "imported " << options.importPath << " (exported " << contents.exportedAt << ") as the save of "
+        << stored->Who().name << (hadSave ? "; the save before it is kept as a backup\n" : "\n");
+    return AppOptions::EXIT_OK;
+}

@@ -1,0 +1,16 @@
+// A whole file as text, for the files a player picks (exported saves): read up to a limit, and
+// written whole or not at all, so a failed export never leaves half a file or spoils an old one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class TextFile {
+public:
+    // The file's bytes; false with the reason for a missing, unreadable or too large file, or a folder.
+    static bool Read(const std::string& path, size_t maxBytes, std::string& contents, std::string& error);
+    // Writes a new file beside the target, flushes it to the disk, then moves it over the target;
+    // false with the reason, and the target as it was, when any step fails.
+    static bool Write(const std::string& path, std::string_view contents, std::string& error);
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Game(const std::vector<std::string>& arguments) {
+    ChildProcess game(arguments);
+    int status = game.Wait();
+    return {status, game.Out(), game.Err()};
+}
+
+// Two data folders, as on two computers, and a place for the export file between them.
+class SaveTransfer : public testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("idle-rpg-transfer-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        home = (root / "home").string();
+        away = (root / "away").string();
+        file = (root / "save.json").string();
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // A script on a data folder of its own, signed in as 玩家: the lines it printed.
+    std::string Script(const std::string& dataDir, const std::string& lines) {
+        WriteAll(root / "play.script", lines);
+        Outcome run = Game({"--script", (root / "play.script").string(), "--data-dir", dataDir, "--account",
+                            "玩家", "--seed", "1"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    }
+
+    fs::path root;
+    std::string home;
+    std::string away;
+    std::string file;
+};
+
+TEST_F(SaveTransfer, AnExportImportedInAnotherFolderIsTheSameGameThere) {
+    std::string before = Script(home, "advance 300\nset Player.playerGold 123456789\nquit\n");
+    Outcome exported = Game({"--export-save", file, "--data-dir", home, "--account", "玩家"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "exported the save of 玩家 to " + file + "\n");
+    std::string saved = Script(home, "prefs @save\n");
+
+    Outcome imported = Game({"--import-save", file, "--data-dir", away, "--account", "玩家"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(imported.out.starts_with("imported " + file + " (exported ")) << imported.out;
+    EXPECT_EQ(Script(away, "prefs @save\n"), saved) << "the save is there as it was stored";
+    EXPECT_EQ(Script(away, "get Player.playerGold\n"), "Player.playerGold=123456789\n");
+}
+
+TEST_F(SaveTransfer, ADamagedOrForeignFileIsRefusedWithOneLineAndChangesNothing) {
+    Script(home, "advance 60\nquit\n");
+    ASSERT_EQ(Game({"--export-save", file, "--data-dir", home, "--account", "玩家"}).status, 0);
+    std::string good = ReadAll(file);
+    Script(away, "advance 60\nquit\n");
+    std::string store = ReadAll(fs::path(away) / "prefs.sqlite3");
+
+    std::string damaged = good;
+    damaged[damaged.find("playerLevel") + 13] ^= 1;
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    for (const Case& bad : {Case{damaged, "存档文件已损坏（校验和不符）"},
+                            Case{"{\"hello\":\"world\"}", "这不是本游戏导出的存档文件"}}) {
+        WriteAll(root / "bad.json", bad.text);
+        Outcome refused =
+            Game({"--import-save", (root / "bad.json").string(), "--data-dir", away, "--account", "玩家"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err,
+                  "idle-rpg: cannot import " + (root / "bad.json").string() + ": " + bad.reason + "\n");
+        EXPECT_TRUE(refused.out.empty());
+        EXPECT_EQ(ReadAll(fs::path(away) / "prefs.sqlite3"), store) << "the store is not even opened";
+    }
+    Outcome missing = Game({"--import-save", (root / "nothing.json").string(), "--data-dir", away});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+}
+
+TEST_F(SaveTransfer, AnImportKeepsTheSaveBeforeItAsABackup) {
+    Script(home, "set Player.playerGold 111\nquit\n");
+    ASSERT_EQ(Game({"--export-save", file, "--data-dir", home}).status, 0) << "the account last signed in";
+    Script(away, "set Player.playerGold 222\nquit\n");
+    ASSERT_EQ(Game({"--import-save", file, "--data-dir", away}).status, 0);
+    // The script prints the list with its backslashes doubled: \\" is a quote inside the kept save.
+    std::string backups = Script(away, "prefs @backups\n");
+    EXPECT_NE(backups.find(R"(\\"playerGold\\":222,)"), std::string::npos) << backups;
+    EXPECT_EQ(Script(away, "get Player.playerGold\n"), "Player.playerGold=111\n");
+}
+
+TEST_F(SaveTransfer, ExportNeedsAnAccountWithASaveAndAFileItCanWrite) {
+    Outcome none = Game({"--export-save", file, "--data-dir", home});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "idle-rpg: no saved games in " + home + "\n");
+    EXPECT_FALSE(fs::exists(home)) << "nothing is made where nothing was";
+    Script(home, "advance 20\nquit\n");
+    Outcome stranger = Game({"--export-save", file, "--data-dir", home, "--account", "路人"});
+    EXPECT_EQ(stranger.err, "idle-rpg: no local account 路人 in " + home + "\n");
+    Outcome folder = Game({"--export-save", root.string(), "--data-dir", home});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
+}
+
+}  // namespace
