@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release build (which holds the benchmarks, so they keep
-# compiling), then builds the debug and sanitizer builds and runs every test in both.
+# compiling) and plays its soak, then builds the debug and sanitizer builds and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
+# A simulated day of play on the build players get (about a minute and a half): its memory, log and
+# saves, with the figures printed.
+ctest --preset release -L soak -V
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
