@@ -10,6 +10,8 @@ cmake --build --preset release -j "$jobs"
 # A simulated day of play on the build players get (about a minute and a half): its memory, log and
 # saves, with the figures printed.
 ctest --preset release -L soak -V
+# In the sanitizer build every finding, a leak too, ends its program with status 23 (the asan test
+# preset's environment), which no test expects of a program, so it fails the test that ran it.
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
