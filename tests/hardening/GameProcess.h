@@ -14,7 +14,8 @@ public:
     // The status Wait gives for a child that had to be killed for running past its time.
     static constexpr int TIMED_OUT = -1;
 
-    // Starts the program with the arguments; standard input reads nothing.
+    // Starts the program with the arguments; standard input reads nothing. A child that could not be
+    // started is never running.
     GameProcess(const std::string& program, const std::vector<std::string>& arguments,
                 const std::string& outPath, const std::string& errPath);
     // A child still running is killed: no test leaves a game behind.
@@ -22,15 +23,13 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    bool Started() const { return pid > 0; }
     bool Running();
     void Signal(int number);
     // Waits for the end, at most the limit: the exit status, 128 + N after signal N, or TIMED_OUT.
     int Wait(std::chrono::milliseconds limit);
 
-    // The store file the child's main thread is writing to or syncing at this moment (the path of
-    // the file behind the descriptor of a pwrite64, fsync or fdatasync); empty when it is doing
-    // anything else, or when this can't be told.
+    // The file the child's main thread is writing to (pwrite64, as SQLite writes) or syncing at this
+    // moment; empty when it is doing anything else, or when this can't be told.
     std::string FileBeingWritten() const;
 
 private:

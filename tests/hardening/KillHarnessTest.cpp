@@ -196,6 +196,7 @@ protected:
 
 TEST_F(KillHarness, AGameKilledAtAnyMomentStartsAgainFromEverySaveItCommitted) {
     SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_TRUE(std::ifstream("/proc/self/syscall")) << "the harness tells a save by the game's system call";
     ASSERT_NO_FATAL_FAILURE(ExpectStartFrom());
 
     std::map<Moment, int> kills;

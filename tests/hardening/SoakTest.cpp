@@ -2,6 +2,7 @@
 // runner: memory stays level after the first hour, the log keeps to its bound, every autosave reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
