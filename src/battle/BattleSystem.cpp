@@ -47,6 +47,9 @@ void BattleSystem::OnDestroy() {
 }
 
 void BattleSystem::Update() {
+    // The speed a save, a gift code or starting over has set fights from this frame on, as the
+    // buttons' speed does at once.
+    UpdateAttackIntervals();
     float dt = DeltaTime();
     playerAttackTimer += dt;
     monsterAttackTimer += dt;

@@ -29,12 +29,10 @@ void OnLineMgr::Init(const std::string& unionId) {
     currentGameTime = Clock::LocalNow();
     PayAbsence();
     isInit = true;
-    // The absence is paid: from now on the record counts from this moment, so a game killed before
-    // its next save never pays the same time twice.
+    // The absence is paid: from now on the record counts from this moment. It reaches the disk in one
+    // commit with the save that holds the pay, so that no kill between two commits can lose the pay
+    // or pay the same time twice.
     WriteExitRecord();
-    if (Prefs* prefs = GetServices().prefs) {
-        prefs->Save();
-    }
 }
 
 void OnLineMgr::PayAbsence() {

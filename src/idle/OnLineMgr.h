@@ -21,7 +21,8 @@ public:
 
     OnLineMgr();
 
-    // Start-up after the save was loaded: the account's exit record pays for the time away once.
+    // Start-up after the save was loaded: the account's exit record pays for the time away once, and
+    // a new record waits in the store for the caller's next save.
     void Init(const std::string& unionId);
     // "每分钟金币：" + the gold window's sum + " 经验：" + the experience window's sum.
     void UpdateMinuteGoldExpTxt();
@@ -29,7 +30,7 @@ public:
     static BigInt DateTimeToBigInteger(TimePoint::duration span);
 
     // Puts the exit record (now, and the window's sums) into the store; the caller commits it, with
-    // the save when autosaving, on its own when quitting.
+    // the save when signing in or autosaving, on its own when quitting.
     void WriteExitRecord();
     // Back to how a run starts, before any sign-in: signing out, so the next account pays and
     // samples only its own.

@@ -196,6 +196,10 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
     }
     if (onLineMgr) {
         onLineMgr->Init(unionId);
+        // What the time away paid is kept at once, in the same commit as the record that it is paid.
+        if (onLineMgr->offlineTime > 0 && battleSystem) {
+            SaveGame();
+        }
     }
     return true;
 }

@@ -30,8 +30,9 @@ public:
     void SaveGame();
     void ManualSaveGame();
     // After sign-in: the account's save (by its union identifier) into the game, then the idle
-    // earnings. False when a stored save could not be read: it is kept under a key of its own and
-    // nothing of the game changes; the earnings then do not start.
+    // earnings, saved at once when the time away paid anything. False when a stored save could not
+    // be read: it is kept under a key of its own and nothing of the game changes; the earnings then
+    // do not start.
     bool LoadGame(const std::string& unionId);
     // The battle has started: a save that waited for it gets its monster now.
     void OnBattleSystemInitialized();
