@@ -133,11 +133,19 @@ private:
     void UpdateAttackIntervals();
     void UpdateAttackSpeedDisplay();
     void UpdateBattleLogDisplay();
+    void ShowBattleLogChanges();
+    bool BattleLogShown() const;
     std::string GetMonsterTypeName(MonsterType type) const;
     std::string GetMonsterRankName(MonsterRank rank) const;
 
     std::deque<std::string> battleLogs;
     std::string sbBattleLog;  // sb: the builder the log text is joined in
+    // The log's text element as it was when it last showed the whole log, and what the log has
+    // gained in front (its newest messages) and lost at the back (bytes of its oldest) since.
+    const Text* logShownIn = nullptr;
+    uint64_t logShownVersion = 0;
+    size_t unshownMessages = 0;
+    size_t leavingBytes = 0;
 
     static const StaticFields classFields;
 };
