@@ -55,14 +55,18 @@ void BM_WindowPlaysAMinute(benchmark::State& state) {
         }
         GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                           QString());
-        window.Start();
-        // The first frame starts the battle; then the player sets the speed as a player would.
-        window.RunFrame(0);
+        // The first frame starts the battle; the player sets the speed as a player would, and the
+        // game plays on before the window shows it.
+        app.Tick(0);
         for (BattleSystem* battle = BattleSystem::instance;
              state.range(0) == 1 && battle &&
              BattleSystem::attackSpeedMultiplier < BattleSystem::attackSpeedMultiplierMax;) {
             battle->IncreaseAttackSpeed();
         }
+        for (int frame = 0; frame < FRAMES_BEFORE; ++frame) {
+            app.Tick(1.0f / GameWindow::FRAMES_PER_SECOND);
+        }
+        window.Start();
         double cpuBefore = ProcessSeconds();
         QTimer::singleShot(PLAY_MS, &window, [&window] { window.close(); });
         QApplication::exec();
