@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/StatusText.h"
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
@@ -146,6 +147,13 @@ private:
     uint64_t logShownVersion = 0;
     size_t unshownMessages = 0;
     size_t leavingBytes = 0;
+
+    // The texts of the status display as they were last written.
+    struct StatusTexts {
+        StatusText playerPanel, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
+            monsterHealth;
+    };
+    StatusTexts status;
 
     static const StaticFields classFields;
 };
