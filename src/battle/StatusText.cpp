@@ -8,10 +8,13 @@ StatusText& StatusText::Begin() {
     return *this;
 }
 
-StatusText& StatusText::Add(std::string_view text) {
+StatusText& StatusText::Add(std::string_view lasting) {
     Part& part = Next();
-    if (Differs(part, text, std::monostate{})) {
-        part.shown.assign(text);
+    if (!std::holds_alternative<std::monostate>(part.value) || part.lasting.data() != lasting.data() ||
+        part.lasting.size() != lasting.size()) {
+        part.value = std::monostate{};
+        part.lasting = lasting;
+        changed = true;
     }
     return *this;
 }
@@ -19,7 +22,7 @@ StatusText& StatusText::Add(std::string_view text) {
 StatusText& StatusText::AddLarge(const BigInt& value) {
     Part& part = Next();
     if (Differs(part, {}, value)) {
-        part.shown = FormatLargeNumber(value);
+        part.formatted = FormatLargeNumber(value);
     }
     return *this;
 }
@@ -41,7 +44,7 @@ void StatusText::ShowIn(Text* text) {
     }
     joined.clear();
     for (const Part& part : parts) {
-        joined += part.shown;
+        joined += std::holds_alternative<std::monostate>(part.value) ? part.lasting : part.formatted;
     }
     text->SwapText(joined);
     shownIn = text;

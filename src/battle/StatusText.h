@@ -20,11 +20,13 @@ class StatusText {
 public:
     // The parts, in the order the text shows them, start anew with Begin.
     StatusText& Begin();
-    // Text as it stands.
-    StatusText& Add(std::string_view text);
+    // Text as it stands, that stays as it is for as long as the display lives (a literal): it is
+    // shown without being copied or compared.
+    StatusText& Add(std::string_view lasting);
     // A number as FormatLargeNumber writes it.
     StatusText& AddLarge(const BigInt& value);
-    // One value as Format(templ, value) writes it: BigInt, float or a 32-bit integer.
+    // One value as Format(templ, value) writes it: BigInt, float or a 32-bit integer; the template
+    // lasts like the text of Add.
     template <class T>
     StatusText& AddFormat(std::string_view templ, const T& value);
 
@@ -36,8 +38,8 @@ private:
     using Value = std::variant<std::monostate, BigInt, uint32_t, int32_t>;
     struct Part {
         Value value;
-        std::string templ;
-        std::string shown;
+        std::string_view lasting;  // the template, or the text of a part without a value
+        std::string formatted;
     };
 
     // The part at this place, and whether it needs writing anew for this template and value (then
@@ -64,7 +66,7 @@ StatusText& StatusText::AddFormat(std::string_view templ, const T& value) {
         differs = Differs(part, templ, value);
     }
     if (differs) {
-        part.shown = Format(templ, value);
+        part.formatted = Format(templ, value);
     }
     return *this;
 }
@@ -72,11 +74,11 @@ StatusText& StatusText::AddFormat(std::string_view templ, const T& value) {
 template <class K>
 bool StatusText::Differs(Part& part, std::string_view templ, const K& key) {
     const K* held = std::get_if<K>(&part.value);
-    if (held && *held == key && part.templ == templ) {
+    if (held && *held == key && part.lasting.data() == templ.data() && part.lasting.size() == templ.size()) {
         return false;
     }
     part.value = key;
-    part.templ.assign(templ);
+    part.lasting = templ;
     changed = true;
     return true;
 }
