@@ -34,7 +34,7 @@ void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum
 
 // " 600/1000": the caption inside a health bar.
 void ShowHealth(StatusText& caption, Text* text, const BigInt& current, const BigInt& maximum) {
-    caption.Begin().Add(" ").AddLarge(current).Add("/").AddLarge(maximum).ShowIn(text);
+    caption.Begin().AddLarge(" ", current).AddLarge("/", maximum).ShowIn(text);
 }
 
 // The drop chance of each rarity, in the order of the rarities.
@@ -66,16 +66,11 @@ void BattleSystem::UpdateDisplay() {
     const Monster& monster = *currentMonster;
 
     status.playerPanel.Begin()
-        .Add("    人物属性: \n    等级: ")
-        .AddLarge(Player::playerLevel)
-        .Add("\n    生命：")
-        .AddLarge(Player::playerCurrentHealth)
-        .Add("/")
-        .AddLarge(Player::playerMaxHealth)
-        .Add("\n    攻击：")
-        .AddLarge(Player::playerAttack)
-        .Add("\n    防御：")
-        .AddLarge(Player::playerDefense)
+        .AddLarge("    人物属性: \n    等级: ", Player::playerLevel)
+        .AddLarge("\n    生命：", Player::playerCurrentHealth)
+        .AddLarge("/", Player::playerMaxHealth)
+        .AddLarge("\n    攻击：", Player::playerAttack)
+        .AddLarge("\n    防御：", Player::playerDefense)
         .Add("\n")
         .AddFormat("    穿甲：{0}%\n", Player::AdditionalPierceArmor())
         .AddFormat("    额外伤害:{0}%\n", Player::AdditionalExtraDamage())
@@ -83,40 +78,26 @@ void BattleSystem::UpdateDisplay() {
         .AddFormat("    反伤:{0}%\n", Player::AdditionalThornsDamage())
         .AddFormat("    增伤:{0}%\n", Player::AdditionalDamageReduction())
         .AddFormat("    连击:{0}%\n", Player::AdditionalCriticalStrike())
-        .Add("    经验：")
-        .AddLarge(Player::playerExp)
-        .Add("/")
-        .AddLarge(Player::playerMaxExp)
-        .Add("\n    金币：")
-        .AddLarge(Player::playerGold)
+        .AddLarge("    经验：", Player::playerExp)
+        .AddLarge("/", Player::playerMaxExp)
+        .AddLarge("\n    金币：", Player::playerGold)
         .ShowIn(uiText_PlayerLevel);
 
     status.statPoints.Begin()
-        .Add("    可分配属性点：")
-        .AddLarge(Player::availableStatPoints)
-        .Add("\n    攻击属性点：")
-        .AddLarge(Player::strength)
-        .Add("\n    防御属性点：")
-        .AddLarge(Player::endurance)
-        .Add("\n    生命属性点：")
-        .AddLarge(Player::vitality)
+        .AddLarge("    可分配属性点：", Player::availableStatPoints)
+        .AddLarge("\n    攻击属性点：", Player::strength)
+        .AddLarge("\n    防御属性点：", Player::endurance)
+        .AddLarge("\n    生命属性点：", Player::vitality)
         .ShowIn(uiText_AvailableStatPoints);
 
     status.monsterPanel.Begin()
-        .Add("    怪物属性\n    等级：")
-        .AddLarge(monster.level)
-        .Add("\n    生命：")
-        .AddLarge(monster.currentHealth)
-        .Add("/")
-        .AddLarge(monster.maxHealth)
-        .Add("\n    攻击：")
-        .AddLarge(monster.attack)
-        .Add("\n    防御：")
-        .AddLarge(monster.defense)
-        .Add("\n    掉落金币：")
-        .AddLarge(monster.goldReward)
-        .Add("\n    掉落经验：")
-        .AddLarge(monster.expReward)
+        .AddLarge("    怪物属性\n    等级：", monster.level)
+        .AddLarge("\n    生命：", monster.currentHealth)
+        .AddLarge("/", monster.maxHealth)
+        .AddLarge("\n    攻击：", monster.attack)
+        .AddLarge("\n    防御：", monster.defense)
+        .AddLarge("\n    掉落金币：", monster.goldReward)
+        .AddLarge("\n    掉落经验：", monster.expReward)
         .ShowIn(uiText_MonsterLevel);
 
     StatusText& chances = status.dropChances.Begin().Add("装备掉落概率：\n");

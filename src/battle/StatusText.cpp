@@ -9,20 +9,15 @@ StatusText& StatusText::Begin() {
 }
 
 StatusText& StatusText::Add(std::string_view lasting) {
-    Part& part = Next();
-    if (!std::holds_alternative<std::monostate>(part.value) || part.lasting.data() != lasting.data() ||
-        part.lasting.size() != lasting.size()) {
-        part.value = std::monostate{};
-        part.lasting = lasting;
-        changed = true;
-    }
+    Differs(Next(), Kind::Text, lasting, std::monostate{});
     return *this;
 }
 
-StatusText& StatusText::AddLarge(const BigInt& value) {
+StatusText& StatusText::AddLarge(std::string_view before, const BigInt& value) {
     Part& part = Next();
-    if (Differs(part, {}, value)) {
-        part.formatted = FormatLargeNumber(value);
+    if (Differs(part, Kind::Large, before, value)) {
+        part.formatted.assign(before);
+        part.formatted += FormatLargeNumber(value);
     }
     return *this;
 }
@@ -44,7 +39,7 @@ void StatusText::ShowIn(Text* text) {
     }
     joined.clear();
     for (const Part& part : parts) {
-        joined += std::holds_alternative<std::monostate>(part.value) ? part.lasting : part.formatted;
+        joined += part.kind == Kind::Text ? part.lasting : std::string_view(part.formatted);
     }
     text->SwapText(joined);
     shownIn = text;

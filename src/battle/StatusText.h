@@ -18,15 +18,15 @@ class Text;
 
 class StatusText {
 public:
-    // The parts, in the order the text shows them, start anew with Begin.
+    // The parts, in the order the text shows them, start anew with Begin. Their texts and templates
+    // stay as they are for as long as the display lives (literals): they are kept by reference and
+    // told apart by their address.
     StatusText& Begin();
-    // Text as it stands, that stays as it is for as long as the display lives (a literal): it is
-    // shown without being copied or compared.
+    // Text as it stands.
     StatusText& Add(std::string_view lasting);
-    // A number as FormatLargeNumber writes it.
-    StatusText& AddLarge(const BigInt& value);
-    // One value as Format(templ, value) writes it: BigInt, float or a 32-bit integer; the template
-    // lasts like the text of Add.
+    // Text, then a number as FormatLargeNumber writes it.
+    StatusText& AddLarge(std::string_view before, const BigInt& value);
+    // One value as Format(templ, value) writes it: BigInt, float or a 32-bit integer.
     template <class T>
     StatusText& AddFormat(std::string_view templ, const T& value);
 
@@ -34,19 +34,21 @@ public:
     void ShowIn(Text* text);
 
 private:
+    enum class Kind { Text, Large, Format };
     // Floats are told apart by their bits: 0 and -0 read differently.
     using Value = std::variant<std::monostate, BigInt, uint32_t, int32_t>;
     struct Part {
+        Kind kind = Kind::Text;
+        std::string_view lasting;  // the text, or the text before the number, or the template
         Value value;
-        std::string_view lasting;  // the template, or the text of a part without a value
-        std::string formatted;
+        std::string formatted;  // what a part with a value shows
     };
 
-    // The part at this place, and whether it needs writing anew for this template and value (then
-    // both are kept for the next time).
+    // The part at this place, and whether it needs writing anew for this kind, text and value (then
+    // they are kept for the next time).
     Part& Next();
     template <class K>
-    bool Differs(Part& part, std::string_view templ, const K& key);
+    bool Differs(Part& part, Kind kind, std::string_view lasting, const K& key);
 
     std::vector<Part> parts;
     size_t used = 0;
@@ -61,9 +63,9 @@ StatusText& StatusText::AddFormat(std::string_view templ, const T& value) {
     Part& part = Next();
     bool differs = false;
     if constexpr (std::is_same_v<T, float>) {
-        differs = Differs(part, templ, std::bit_cast<uint32_t>(value));
+        differs = Differs(part, Kind::Format, templ, std::bit_cast<uint32_t>(value));
     } else {
-        differs = Differs(part, templ, value);
+        differs = Differs(part, Kind::Format, templ, value);
     }
     if (differs) {
         part.formatted = Format(templ, value);
@@ -72,13 +74,15 @@ StatusText& StatusText::AddFormat(std::string_view templ, const T& value) {
 }
 
 template <class K>
-bool StatusText::Differs(Part& part, std::string_view templ, const K& key) {
+bool StatusText::Differs(Part& part, Kind kind, std::string_view lasting, const K& key) {
     const K* held = std::get_if<K>(&part.value);
-    if (held && *held == key && part.lasting.data() == templ.data() && part.lasting.size() == templ.size()) {
+    if (held && *held == key && part.kind == kind && part.lasting.data() == lasting.data() &&
+        part.lasting.size() == lasting.size()) {
         return false;
     }
+    part.kind = kind;
+    part.lasting = lasting;
     part.value = key;
-    part.lasting = templ;
     changed = true;
     return true;
 }
