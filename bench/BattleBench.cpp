@@ -1,9 +1,11 @@
 // Frames of the real game scene: one where nobody attacks, one with a monster attack
 // (status display rebuilt), one with a whole kill, and a kill that drops an item into a bag of 99.
 // What a kill finds is sold through the equipment screen between frames, as a player would sell
-// it, so that its row goes too and the screen keeps as many rows as the bag holds items.
+// it, so that its row goes too and the screen keeps as many rows as the bag holds items; a kill's
+// time is its frame's alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,10 +42,15 @@ struct RunningGame {
     }
     ~RunningGame() { std::filesystem::remove(std::filesystem::temp_directory_path() / "idle-rpg-bench.log"); }
 
-    // Sells the finds beyond the first `kept` items through the screen and lets their rows go,
-    // outside the measured time.
-    void SellFindsBeyond(size_t kept, benchmark::State& state) {
-        state.PauseTiming();
+    // One kill frame, timed alone; then the finds beyond the first `kept` items are sold through the
+    // screen and their rows let go.
+    void KillFrame(size_t kept, benchmark::State& state) {
+        battle->playerAttackTimer = battle->playerAttackInterval;
+        battle->currentMonster->currentHealth = 1;
+        auto start = std::chrono::steady_clock::now();
+        scene.Tick(FRAME);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         while (Player::inventory.size() > kept) {
             EquipmentPtr found = Player::inventory.back();
             ui->Disassemble(found, *ui->EquipmentObjPairs.at(found));
@@ -51,7 +58,6 @@ struct RunningGame {
         battle->playerAttackTimer = 0;
         battle->monsterAttackTimer = 0;
         scene.Tick(0.0f);
-        state.ResumeTiming();
     }
 
     LogFile logFile;
@@ -86,13 +92,10 @@ BENCHMARK(BM_FrameWithMonsterAttack);
 void BM_FrameWithKill(benchmark::State& state) {
     RunningGame game;
     for (auto _ : state) {
-        game.battle->playerAttackTimer = game.battle->playerAttackInterval;
-        game.battle->currentMonster->currentHealth = 1;
-        game.scene.Tick(FRAME);
-        game.SellFindsBeyond(0, state);
+        game.KillFrame(0, state);
     }
 }
-BENCHMARK(BM_FrameWithKill);
+BENCHMARK(BM_FrameWithKill)->UseManualTime();
 
 void BM_FrameWithKillAndDropInto99Items(benchmark::State& state) {
     RunningGame game;
@@ -103,11 +106,8 @@ void BM_FrameWithKillAndDropInto99Items(benchmark::State& state) {
     game.ui->UpdateUI();
     game.scene.Tick(0.0f);
     for (auto _ : state) {
-        game.battle->playerAttackTimer = game.battle->playerAttackInterval;
-        game.battle->currentMonster->currentHealth = 1;
-        game.scene.Tick(FRAME);
-        game.SellFindsBeyond(Player::MAX_INVENTORY_SIZE - 1, state);
+        game.KillFrame(Player::MAX_INVENTORY_SIZE - 1, state);
     }
 }
-BENCHMARK(BM_FrameWithKillAndDropInto99Items);
+BENCHMARK(BM_FrameWithKillAndDropInto99Items)->UseManualTime();
 }  // namespace
