@@ -1,7 +1,11 @@
 // Frames of the real game scene: one where nobody attacks, one with a monster attack
-// (status display rebuilt), one with a whole kill, and a kill that drops an item.
+// (status display rebuilt), one with a whole kill, and a kill that drops an item into a bag of 99.
+// What a kill finds is sold through the equipment screen between frames, as a player would sell
+// it, so that its row goes too and the screen keeps as many rows as the bag holds items; a kill's
+// time is its frame's alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +18,7 @@
 #include "platform/LogFile.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "screens/EquipmentUI.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -28,6 +33,7 @@ struct RunningGame {
         scene.LoadSceneNow(GAME_SCENE);
         scene.Tick(FRAME);
         battle = BattleSystem::instance;
+        ui = EquipmentUI::Instance;
         for (int i = 0; i < BattleSystem::MAX_LOG_COUNT; ++i) {
             battle->AddBattleLogWithSmartColors(
                 "玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
@@ -36,10 +42,29 @@ struct RunningGame {
     }
     ~RunningGame() { std::filesystem::remove(std::filesystem::temp_directory_path() / "idle-rpg-bench.log"); }
 
+    // One kill frame, timed alone; then the finds beyond the first `kept` items are sold through the
+    // screen and their rows let go.
+    void KillFrame(size_t kept, benchmark::State& state) {
+        battle->playerAttackTimer = battle->playerAttackInterval;
+        battle->currentMonster->currentHealth = 1;
+        auto start = std::chrono::steady_clock::now();
+        scene.Tick(FRAME);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        while (Player::inventory.size() > kept) {
+            EquipmentPtr found = Player::inventory.back();
+            ui->Disassemble(found, *ui->EquipmentObjPairs.at(found));
+        }
+        battle->playerAttackTimer = 0;
+        battle->monsterAttackTimer = 0;
+        scene.Tick(0.0f);
+    }
+
     LogFile logFile;
     TestServices services;
     Scene scene{services.record};
     BattleSystem* battle = nullptr;
+    EquipmentUI* ui = nullptr;
 };
 
 void BM_FrameWithoutAttack(benchmark::State& state) {
@@ -67,24 +92,22 @@ BENCHMARK(BM_FrameWithMonsterAttack);
 void BM_FrameWithKill(benchmark::State& state) {
     RunningGame game;
     for (auto _ : state) {
-        game.battle->playerAttackTimer = game.battle->playerAttackInterval;
-        game.battle->currentMonster->currentHealth = 1;
-        game.scene.Tick(FRAME);
-        Player::inventory.clear();
+        game.KillFrame(0, state);
     }
 }
-BENCHMARK(BM_FrameWithKill);
+BENCHMARK(BM_FrameWithKill)->UseManualTime();
 
 void BM_FrameWithKillAndDropInto99Items(benchmark::State& state) {
     RunningGame game;
     Monster::zbxs = 1200;  // every Minion kill drops
-    Player::inventory.assign(Player::MAX_INVENTORY_SIZE - 1, std::make_shared<Equipment>());
+    for (int i = 0; i < Player::MAX_INVENTORY_SIZE - 1; ++i) {
+        Player::inventory.push_back(std::make_shared<Equipment>());
+    }
+    game.ui->UpdateUI();
+    game.scene.Tick(0.0f);
     for (auto _ : state) {
-        game.battle->playerAttackTimer = game.battle->playerAttackInterval;
-        game.battle->currentMonster->currentHealth = 1;
-        game.scene.Tick(FRAME);
-        Player::inventory.resize(Player::MAX_INVENTORY_SIZE - 1);
+        game.KillFrame(Player::MAX_INVENTORY_SIZE - 1, state);
     }
 }
-BENCHMARK(BM_FrameWithKillAndDropInto99Items);
+BENCHMARK(BM_FrameWithKillAndDropInto99Items)->UseManualTime();
 }  // namespace

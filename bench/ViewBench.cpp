@@ -1,15 +1,17 @@
 // The window's cost per frame: a view update in which nothing changed (most frames of an idle game)
-// and one in which a single text changed (a new log line), over the battle panel alone and with
-// a full inventory of one hundred rows beside it.
+// and one in which a single short text changed, over the battle panel alone and with a full
+// inventory of one hundred rows beside it; and a new line of a full battle log, laid out and drawn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <string>
 
 #include "app/view/GameWindow.h"
 #include "app/view/SceneView.h"
 #include "app/view/Theme.h"
+#include "battle/BattleSystem.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/Scene.h"
@@ -66,6 +68,28 @@ void BM_ViewUpdateOneTextChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewUpdateOneTextChanged)->Arg(0)->Arg(100)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The battle adds one message to a log of a hundred, as a monster attack does; the window then lays
+// out and draws what changed before the next frame, as its event loop would.
+void BM_ViewUpdateOneNewLineOfAFullLog(benchmark::State& state) {
+    BattleScene battle(0);
+    battle.root.show();
+    BattleSystem* fight = BattleSystem::instance;
+    const char* messages[2] = {"玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
+                               "怪物对玩家造成了 <color=blue>100.00</color> 点伤害，玩家剩余生命: 900.00"};
+    for (int i = 0; i < BattleSystem::MAX_LOG_COUNT; ++i) {
+        fight->AddBattleLogWithSmartColors(messages[i % 2], LogType::Info);
+    }
+    battle.view.Update();
+    QCoreApplication::processEvents();
+    int turn = 0;
+    for (auto _ : state) {
+        fight->AddBattleLogWithSmartColors(messages[turn ^= 1], LogType::Info);
+        battle.view.Update();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ViewUpdateOneNewLineOfAFullLog)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
+#include <array>
 #include <cmath>
 
 #include "battle/BattleSystem.h"
+#include "battle/StatusText.h"
 #include "core/Color.h"
 #include "core/Format.h"
 #include "core/ProgressBar.h"
@@ -9,12 +11,6 @@
 #include "player/Player.h"
 
 namespace {
-void Show(Text* text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
-
 // Current over maximum health for a bar, to the bar's full precision for numbers of any size:
 // a monster at 1 of 1.6e14 health still shows its sliver.
 void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum) {
@@ -36,8 +32,9 @@ void ShowFraction(ProgressBar* bar, const BigInt& current, const BigInt& maximum
     bar->SetValue(static_cast<float>(static_cast<double>(scaled) / static_cast<double>(SCALE)));
 }
 
-std::string HealthCaption(const BigInt& current, const BigInt& maximum) {
-    return Format(" {0}/{1}", FormatLargeNumber(current), FormatLargeNumber(maximum));
+// " 600/1000": the caption inside a health bar.
+void ShowHealth(StatusText& caption, Text* text, const BigInt& current, const BigInt& maximum) {
+    caption.Begin().AddLarge(" ", current).AddLarge("/", maximum).ShowIn(text);
 }
 
 // The drop chance of each rarity, in the order of the rarities.
@@ -45,6 +42,20 @@ const float* const RARITY_CHANCES[] = {
     &Monster::commondl, &Monster::uncommondl,  &Monster::superiordl,    &Monster::raredl,
     &Monster::epicdl,   &Monster::legendarydl, &Monster::transcendendl,
 };
+
+// "<color=#RRGGBBAA>传说：", the start of a rarity's line of drop chances, in the rarity's colour.
+const std::string& RarityLabel(EquipmentRarity rarity) {
+    static const auto labels = [] {
+        std::array<std::string, EnumCount<EquipmentRarity>> made;
+        for (int i = 0; i < EnumCount<EquipmentRarity>; ++i) {
+            auto each = static_cast<EquipmentRarity>(i);
+            made[i] = Format("<color=#{0}>{1}：", ColorToHex(Equipment::GetColorByEquipmentRarity(each)),
+                             Equipment::GetNameByEquipmentRarity(each));
+        }
+        return made;
+    }();
+    return labels[static_cast<int>(rarity)];
+}
 }  // namespace
 
 void BattleSystem::UpdateDisplay() {
@@ -54,52 +65,62 @@ void BattleSystem::UpdateDisplay() {
     }
     const Monster& monster = *currentMonster;
 
-    Show(uiText_PlayerLevel, "    人物属性: \n    等级: " + FormatLargeNumber(Player::playerLevel) +
-                                 "\n    生命：" + FormatLargeNumber(Player::playerCurrentHealth) + "/" +
-                                 FormatLargeNumber(Player::playerMaxHealth) + "\n    攻击：" +
-                                 FormatLargeNumber(Player::playerAttack) + "\n    防御：" +
-                                 FormatLargeNumber(Player::playerDefense) + "\n" +
-                                 Format("    穿甲：{0}%\n", Player::AdditionalPierceArmor()) +
-                                 Format("    额外伤害:{0}%\n", Player::AdditionalExtraDamage()) +
-                                 Format("    吸血:{0}%\n", Player::AdditionalLifeSteal()) +
-                                 Format("    反伤:{0}%\n", Player::AdditionalThornsDamage()) +
-                                 Format("    增伤:{0}%\n", Player::AdditionalDamageReduction()) +
-                                 Format("    连击:{0}%\n", Player::AdditionalCriticalStrike()) +
-                                 "    经验：" + FormatLargeNumber(Player::playerExp) + "/" +
-                                 FormatLargeNumber(Player::playerMaxExp) + "\n    金币：" +
-                                 FormatLargeNumber(Player::playerGold));
+    status.playerPanel.Begin()
+        .AddLarge("    人物属性: \n    等级: ", Player::playerLevel)
+        .AddLarge("\n    生命：", Player::playerCurrentHealth)
+        .AddLarge("/", Player::playerMaxHealth)
+        .AddLarge("\n    攻击：", Player::playerAttack)
+        .AddLarge("\n    防御：", Player::playerDefense)
+        .Add("\n")
+        .AddFormat("    穿甲：{0}%\n", Player::AdditionalPierceArmor())
+        .AddFormat("    额外伤害:{0}%\n", Player::AdditionalExtraDamage())
+        .AddFormat("    吸血:{0}%\n", Player::AdditionalLifeSteal())
+        .AddFormat("    反伤:{0}%\n", Player::AdditionalThornsDamage())
+        .AddFormat("    增伤:{0}%\n", Player::AdditionalDamageReduction())
+        .AddFormat("    连击:{0}%\n", Player::AdditionalCriticalStrike())
+        .AddLarge("    经验：", Player::playerExp)
+        .AddLarge("/", Player::playerMaxExp)
+        .AddLarge("\n    金币：", Player::playerGold)
+        .ShowIn(uiText_PlayerLevel);
 
-    Show(uiText_AvailableStatPoints, "    可分配属性点：" + FormatLargeNumber(Player::availableStatPoints) +
-                                         "\n    攻击属性点：" + FormatLargeNumber(Player::strength) +
-                                         "\n    防御属性点：" + FormatLargeNumber(Player::endurance) +
-                                         "\n    生命属性点：" + FormatLargeNumber(Player::vitality));
+    status.statPoints.Begin()
+        .AddLarge("    可分配属性点：", Player::availableStatPoints)
+        .AddLarge("\n    攻击属性点：", Player::strength)
+        .AddLarge("\n    防御属性点：", Player::endurance)
+        .AddLarge("\n    生命属性点：", Player::vitality)
+        .ShowIn(uiText_AvailableStatPoints);
 
-    Show(uiText_MonsterLevel,
-         "    怪物属性\n    等级：" + FormatLargeNumber(monster.level) + "\n    生命：" +
-             FormatLargeNumber(monster.currentHealth) + "/" + FormatLargeNumber(monster.maxHealth) +
-             "\n    攻击：" + FormatLargeNumber(monster.attack) + "\n    防御：" +
-             FormatLargeNumber(monster.defense) + "\n    掉落金币：" + FormatLargeNumber(monster.goldReward) +
-             "\n    掉落经验：" + FormatLargeNumber(monster.expReward));
+    status.monsterPanel.Begin()
+        .AddLarge("    怪物属性\n    等级：", monster.level)
+        .AddLarge("\n    生命：", monster.currentHealth)
+        .AddLarge("/", monster.maxHealth)
+        .AddLarge("\n    攻击：", monster.attack)
+        .AddLarge("\n    防御：", monster.defense)
+        .AddLarge("\n    掉落金币：", monster.goldReward)
+        .AddLarge("\n    掉落经验：", monster.expReward)
+        .ShowIn(uiText_MonsterLevel);
 
-    std::string chances = "装备掉落概率：\n";
+    StatusText& chances = status.dropChances.Begin().Add("装备掉落概率：\n");
     for (int i = 0; i < EnumCount<EquipmentRarity>; ++i) {
-        auto rarity = static_cast<EquipmentRarity>(i);
-        chances += Format("<color=#{0}>{1}：{2}%</color>\n",
-                          ColorToHex(Equipment::GetColorByEquipmentRarity(rarity)),
-                          Equipment::GetNameByEquipmentRarity(rarity), *RARITY_CHANCES[i] * 100);
+        chances.Add(RarityLabel(static_cast<EquipmentRarity>(i)))
+            .AddFormat("{0}%</color>\n", *RARITY_CHANCES[i] * 100);
     }
-    chances += Format("套装概率：{0}%\n", Monster::chestplatedl1 * 100);
-    chances += Format("副属性概率：{0}%", Monster::chestplatedl * 100);
-    Show(uiText_zbglText, std::move(chances));
+    chances.AddFormat("套装概率：{0}%\n", Monster::chestplatedl1 * 100)
+        .AddFormat("副属性概率：{0}%", Monster::chestplatedl * 100)
+        .ShowIn(uiText_zbglText);
 
-    Show(uiText_dqzjText, "当前加成：\n" + Format("全装备掉落概率：{0}%\n", Monster::zbxs + Monster::Dlxs) +
-                              Format("套装概率增加：{0}%\n", Monster::tzxs + Monster::Dlxs) +
-                              Format("副属性概率增加：{0}%\n", Monster::fsxxs + Monster::Dlxs) +
-                              Format("攻击速度：{0}倍\n", attackSpeedMultiplierMax));
+    status.bonuses.Begin()
+        .Add("当前加成：\n")
+        .AddFormat("全装备掉落概率：{0}%\n", Monster::zbxs + Monster::Dlxs)
+        .AddFormat("套装概率增加：{0}%\n", Monster::tzxs + Monster::Dlxs)
+        .AddFormat("副属性概率增加：{0}%\n", Monster::fsxxs + Monster::Dlxs)
+        .AddFormat("攻击速度：{0}倍\n", attackSpeedMultiplierMax)
+        .ShowIn(uiText_dqzjText);
 
-    Show(uiText_gjsd, Format("攻击速度：X{0}", attackSpeedMultiplier));
-    Show(uiText_PlayerHealth, HealthCaption(Player::playerCurrentHealth, Player::playerMaxHealth));
-    Show(uiText_MonsterHealth, HealthCaption(monster.currentHealth, monster.maxHealth));
+    status.attackSpeed.Begin().AddFormat("攻击速度：X{0}", attackSpeedMultiplier).ShowIn(uiText_gjsd);
+    ShowHealth(status.playerHealth, uiText_PlayerHealth, Player::playerCurrentHealth,
+               Player::playerMaxHealth);
+    ShowHealth(status.monsterHealth, uiText_MonsterHealth, monster.currentHealth, monster.maxHealth);
     ShowFraction(playerHealthBar, Player::playerCurrentHealth, Player::playerMaxHealth);
     ShowFraction(monsterHealthBar, monster.currentHealth, monster.maxHealth);
 }

@@ -42,16 +42,51 @@ void BattleSystem::AddColoredBattleLog(std::string_view logMessage, std::string_
 
 void BattleSystem::AddBattleLog(std::string logMessage) {
     battleLogs.push_front(std::move(logMessage));
+    ++unshownMessages;
     battleLogAdded.Invoke(battleLogs.front());
     if (battleLogs.size() > MAX_LOG_COUNT) {
+        // The oldest leaves the text too, unless it never reached it.
+        if (unshownMessages == battleLogs.size()) {
+            --unshownMessages;
+        } else {
+            leavingBytes += battleLogs.back().size() + 1;
+        }
         battleLogs.pop_back();
     }
-    UpdateBattleLogDisplay();
+    ShowBattleLogChanges();
+}
+
+// The text keeps every message but the newest and the leaving ones where they are: a full log is
+// a long text, and a message arrives with every attack.
+void BattleSystem::ShowBattleLogChanges() {
+    if (!uiText_BattleLog || uiText_BattleLog != logShownIn ||
+        uiText_BattleLog->Version() != logShownVersion) {
+        UpdateBattleLogDisplay();
+        return;
+    }
+    sbBattleLog.clear();
+    for (size_t i = 0; i < unshownMessages; ++i) {
+        sbBattleLog += battleLogs[i];
+        sbBattleLog += '\n';
+    }
+    uiText_BattleLog->EditEnds(sbBattleLog, leavingBytes);
+    logShownVersion = uiText_BattleLog->Version();
+    unshownMessages = 0;
+    leavingBytes = 0;
+}
+
+// True while the text element holds the whole log as it stands and nothing else wrote to it.
+bool BattleSystem::BattleLogShown() const {
+    return uiText_BattleLog && uiText_BattleLog == logShownIn &&
+           uiText_BattleLog->Version() == logShownVersion && unshownMessages == 0 && leavingBytes == 0;
 }
 
 void BattleSystem::UpdateBattleLogDisplay() {
     if (!uiText_BattleLog) {
         Log::Warning("战斗日志UI Text组件未设置！");
+        return;
+    }
+    if (BattleLogShown()) {
         return;
     }
     uiText_BattleLog->SetRichText(true);
@@ -61,4 +96,8 @@ void BattleSystem::UpdateBattleLogDisplay() {
         sbBattleLog += '\n';
     }
     uiText_BattleLog->SwapText(sbBattleLog);
+    logShownIn = uiText_BattleLog;
+    logShownVersion = uiText_BattleLog->Version();
+    unshownMessages = 0;
+    leavingBytes = 0;
 }

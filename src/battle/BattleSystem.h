@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/StatusText.h"
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
@@ -133,11 +134,26 @@ private:
     void UpdateAttackIntervals();
     void UpdateAttackSpeedDisplay();
     void UpdateBattleLogDisplay();
+    void ShowBattleLogChanges();
+    bool BattleLogShown() const;
     std::string GetMonsterTypeName(MonsterType type) const;
     std::string GetMonsterRankName(MonsterRank rank) const;
 
     std::deque<std::string> battleLogs;
     std::string sbBattleLog;  // sb: the builder the log text is joined in
+    // The log's text element as it was when it last showed the whole log, and what the log has
+    // gained in front (its newest messages) and lost at the back (bytes of its oldest) since.
+    const Text* logShownIn = nullptr;
+    uint64_t logShownVersion = 0;
+    size_t unshownMessages = 0;
+    size_t leavingBytes = 0;
+
+    // The texts of the status display as they were last written.
+    struct StatusTexts {
+        StatusText playerPanel, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
+            monsterHealth;
+    };
+    StatusTexts status;
 
     static const StaticFields classFields;
 };

@@ -2,6 +2,8 @@
 // moments (created, started, every frame, quit, destroyed) and its GUI pass.
 #pragma once
 
+#include <cstdint>
+
 class Gui;
 class Routine;
 class Scene;
@@ -46,6 +48,8 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* owner = nullptr;
+    uint32_t place = 0;  // among its object's components, which keep the order they were added in
     bool awoken = false;
     bool started = false;
+    bool waiting = false;  // in the scene's list of components about to start
 };

@@ -23,6 +23,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     objects.push_back(std::make_unique<SceneObject>(*this, std::move(name), parent));
     SceneObject& object = *objects.back();
+    object.serial = ++objectsMade;
     if (parent) {
         parent->children.push_back(&object);
     }
@@ -66,13 +67,47 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent) {
     return *made;
 }
 
+Scene::Order Scene::OrderOf(const Component& component) {
+    return {component.owner->serial, component.place};
+}
+
+bool Scene::ComesBefore(const Order& order, const Component* listed) {
+    return order < OrderOf(*listed);
+}
+
+void Scene::Enlist(std::vector<Component*>& list, Component& component) {
+    list.insert(std::upper_bound(list.begin(), list.end(), OrderOf(component), ComesBefore), &component);
+}
+
+// Called for every component of an object that enters or is shown again: it may start now.
 void Scene::Awaken(Component& component) {
+    Wait(component);
     if (component.awoken) {
         return;
     }
     component.awoken = true;
-    ++unstarted;
     component.Awake();
+}
+
+void Scene::Wait(Component& component) {
+    if (!component.started && !component.waiting) {
+        component.waiting = true;
+        Enlist(waitingToStart, component);
+    }
+}
+
+// An object shown by a new place in the hierarchy: what was awoken below it may start now.
+void Scene::WaitInHierarchy(SceneObject& object) {
+    for (auto& component : object.components) {
+        if (component->awoken) {
+            Wait(*component);
+        }
+    }
+    for (SceneObject* child : object.children) {
+        if (child->activeSelf) {
+            WaitInHierarchy(*child);
+        }
+    }
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -91,6 +126,9 @@ void Scene::DontDestroyOnLoad(SceneObject& object) {
     if (object.parent) {
         std::erase(object.parent->children, &object);
         object.parent = nullptr;
+        if (object.activeSelf) {
+            WaitInHierarchy(object);
+        }
     }
     if (std::find(persistent.begin(), persistent.end(), &object) == persistent.end()) {
         persistent.push_back(&object);
@@ -140,7 +178,7 @@ void Scene::Tick(float dt) {
     deltaTime = dt;
     time += dt;
     ++frameCount;
-    if (unstarted > 0) {
+    if (!waitingToStart.empty()) {
         RunStarts();
     }
     RunUpdates();
@@ -156,33 +194,40 @@ void Scene::Tick(float dt) {
 }
 
 void Scene::RunStarts() {
-    // A Start may make further objects; they start in this same pass.
+    // A Start may awaken further components: those after it in frame-call order start in this
+    // same pass, those before it in the next one.
     bool startedAny = true;
-    while (startedAny && unstarted > 0) {
+    while (startedAny && !waitingToStart.empty()) {
         startedAny = false;
-        for (size_t i = 0; i < objects.size(); ++i) {
-            SceneObject& object = *objects[i];
-            for (size_t j = 0; j < object.components.size(); ++j) {
-                Component& component = *object.components[j];
-                if (component.awoken && !component.started && component.IsActiveAndEnabled()) {
-                    component.started = true;
-                    --unstarted;
-                    startedAny = true;
-                    component.Start();
+        Order visited{0, 0};  // before every object's first component
+        for (auto next = waitingToStart.begin(); next != waitingToStart.end();
+             next = std::upper_bound(waitingToStart.begin(), waitingToStart.end(), visited, ComesBefore)) {
+            Component& component = **next;
+            visited = OrderOf(component);
+            if (component.IsActiveAndEnabled()) {
+                waitingToStart.erase(next);
+                component.waiting = false;
+                component.started = true;
+                if (component.receivesUpdates) {
+                    Enlist(updating, component);
                 }
+                startedAny = true;
+                component.Start();
+            } else if (component.owner->destroyed || !component.owner->ActiveInHierarchy()) {
+                // Showing the object again lists it anew; a merely disabled one stays listed.
+                waitingToStart.erase(next);
+                component.waiting = false;
             }
         }
     }
 }
 
 void Scene::RunUpdates() {
-    for (size_t i = 0; i < objects.size(); ++i) {
-        SceneObject& object = *objects[i];
-        for (size_t j = 0; j < object.components.size(); ++j) {
-            Component& component = *object.components[j];
-            if (component.receivesUpdates && component.started && component.IsActiveAndEnabled()) {
-                component.Update();
-            }
+    // Index loop: an Update that loads a scene at once takes components out of the list.
+    for (size_t i = 0; i < updating.size(); ++i) {
+        Component& component = *updating[i];
+        if (component.IsActiveAndEnabled()) {
+            component.Update();
         }
     }
 }
@@ -242,9 +287,6 @@ void Scene::FlushDestroyed() {
         for (auto& component : object.components) {
             StopRoutinesOf(*component);
             if (component->awoken) {
-                if (!component->started) {
-                    --unstarted;
-                }
                 component->OnDestroy();
             }
         }
@@ -257,6 +299,9 @@ void Scene::FlushDestroyed() {
         std::erase(building, object);
     }
     pendingDestroy.clear();
+    auto gone = [](const Component* component) { return component->owner->destroyed; };
+    std::erase_if(waitingToStart, gone);
+    std::erase_if(updating, gone);
     std::erase_if(routines, [](const RunningRoutine& r) { return !r.handle; });
     std::erase_if(objects, [](const std::unique_ptr<SceneObject>& object) { return object->destroyed; });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Routine.h"
@@ -83,8 +84,15 @@ private:
         Routine::Handle handle;
     };
 
-    void Enter(SceneObject& object);
+    // Where a component's frame calls fall: by its object's creation, then by its place there.
+    using Order = std::pair<uint64_t, uint32_t>;
+    static Order OrderOf(const Component& component);
+    static bool ComesBefore(const Order& order, const Component* listed);
+    static void Enlist(std::vector<Component*>& list, Component& component);
+
     void Awaken(Component& component);
+    void Wait(Component& component);
+    void WaitInHierarchy(SceneObject& object);
     void MarkStructureChanged() { ++structureVersion; }
     void RunStarts();
     void RunUpdates();
@@ -103,7 +111,11 @@ private:
     std::vector<SceneObject*> persistent;
     std::vector<SceneObject*> building;
     int buildDepth = 0;
-    int unstarted = 0;
+    uint64_t objectsMade = 0;
+    // A frame visits only these, each in frame-call order: the awoken components yet to start
+    // (a hidden one leaves until it is shown again), and the started ones that take a frame step.
+    std::vector<Component*> waitingToStart;
+    std::vector<Component*> updating;
     std::vector<RunningRoutine> routines;
     std::map<int, Builder> builders;
     int pendingLoad = -1;

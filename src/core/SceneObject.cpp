@@ -36,6 +36,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
+    component->place = static_cast<uint32_t>(components.size());
     Component& added = *component;
     components.push_back(std::move(component));
     scene.MarkStructureChanged();

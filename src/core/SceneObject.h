@@ -45,6 +45,7 @@ private:
     void AwakeInHierarchy();
 
     Scene& scene;
+    uint64_t serial = 0;  // the order of creation, which is the order of the frame calls
     std::string name;
     SceneObject* parent;
     std::vector<SceneObject*> children;

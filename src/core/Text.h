@@ -2,7 +2,9 @@
 // colour the whole text is drawn in.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/Color.h"
 #include "core/Widget.h"
@@ -14,6 +16,9 @@ public:
     // Takes the text from value and leaves the previous text there, so a caller that
     // rebuilds a long text keeps reusing the same two buffers.
     void SwapText(std::string& value);
+    // Puts `front` before the text and takes `backLength` bytes off its end, leaving the rest where
+    // it is: a log of lines gains its newest in front and loses its oldest at the back.
+    void EditEnds(std::string_view front, size_t backLength);
     bool RichText() const { return richText; }
     void SetRichText(bool value) { Assign(richText, value); }
     const Color& GetColor() const { return color; }

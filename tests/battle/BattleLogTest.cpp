@@ -1,5 +1,8 @@
 #include "BattleFixture.h"
 
+#include <array>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "core/Log.h"
@@ -54,6 +57,63 @@ TEST_F(BattleTest, WithoutItsTextElementTheLogWarnsAndStillKeepsMessages) {
     EXPECT_EQ(warnings,
               (std::vector<std::string>{"战斗日志UI Text组件未设置！", "战斗日志UI Text组件未设置！"}));
     EXPECT_EQ(NewestLog(), "b");
+}
+
+// The log's text is changed only at its ends; whatever happens around it, it must read as the whole
+// log joined anew.
+TEST_F(BattleTest, TheLogTextAlwaysReadsAsTheWholeLogJoinedAnew) {
+    std::mt19937 draws(2024);
+    auto pick = [&](size_t count) { return static_cast<size_t>(draws() % count); };
+    const std::array<std::string, 8> pieces{"a", "玩家", "<color=red>", "</color>", "\n", " ", "99", "！"};
+    auto message = [&] {
+        std::string text;
+        for (size_t i = pick(12); i > 0; --i) {
+            text += pieces[pick(pieces.size())];
+        }
+        return text;
+    };
+    auto joined = [&] {
+        std::string text;
+        for (const std::string& line : battle->BattleLogs()) {
+            text += line + '\n';
+        }
+        return text;
+    };
+    // A listener that now and then adds a message of its own while one is being added.
+    bool answer = false;
+    battle->battleLogAdded.AddListener([&](const std::string&) {
+        if (std::exchange(answer, false)) {
+            battle->AddBattleLog(message());
+        }
+    });
+    Text* log = battle->uiText_BattleLog;
+    for (int step = 0; step < 5000; ++step) {
+        switch (pick(20)) {
+            case 0:
+                log->SetText(message());  // someone else writes to the text
+                continue;
+            case 1:
+                log->SetRichText(false);
+                continue;
+            case 2:
+                battle->uiText_BattleLog = nullptr;
+                battle->AddBattleLog(message());
+                battle->uiText_BattleLog = log;
+                continue;
+            case 3:
+                battle->Gwgj();  // adds its message, then shows the whole log again
+                break;
+            case 4:
+                answer = true;
+                battle->AddBattleLog(message());
+                break;
+            default:
+                battle->AddBattleLog(message());
+        }
+        ASSERT_EQ(log->GetText(), joined()) << "step " << step;
+        ASSERT_TRUE(log->RichText());
+    }
+    EXPECT_EQ(battle->BattleLogs().size(), static_cast<size_t>(BattleSystem::MAX_LOG_COUNT));
 }
 
 }  // namespace

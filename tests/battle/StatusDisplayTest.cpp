@@ -1,5 +1,13 @@
 #include "BattleFixture.h"
 
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "equipment/Equipment.h"
+
 namespace {
 
 // The line of a panel text that starts with the given label.
@@ -88,6 +96,101 @@ TEST_F(BattleTest, HealthBarsShowTheExactShareAtAnySize) {
     monster.currentHealth = beyondDouble / 3;
     battle->UpdateDisplay();
     EXPECT_FLOAT_EQ(battle->monsterHealthBar->Value(), 1.0f / 3);
+}
+
+// Every text as the status display has always written it, from scratch.
+std::map<std::string, std::string> WrittenAfresh(const BattleSystem& battle) {
+    const Monster& monster = *battle.currentMonster;
+    auto large = [](const BigInt& value) { return FormatLargeNumber(value); };
+    std::string chances = "装备掉落概率：\n";
+    const float* rarityChances[] = {&Monster::commondl,     &Monster::uncommondl, &Monster::superiordl,
+                                    &Monster::raredl,       &Monster::epicdl,     &Monster::legendarydl,
+                                    &Monster::transcendendl};
+    for (int i = 0; i < EnumCount<EquipmentRarity>; ++i) {
+        auto rarity = static_cast<EquipmentRarity>(i);
+        chances += Format("<color=#{0}>{1}：{2}%</color>\n",
+                          ColorToHex(Equipment::GetColorByEquipmentRarity(rarity)),
+                          Equipment::GetNameByEquipmentRarity(rarity), *rarityChances[i] * 100);
+    }
+    chances += Format("套装概率：{0}%\n", Monster::chestplatedl1 * 100);
+    chances += Format("副属性概率：{0}%", Monster::chestplatedl * 100);
+    return {
+        {"uiText_PlayerLevel", "    人物属性: \n    等级: " + large(Player::playerLevel) + "\n    生命：" +
+                                   large(Player::playerCurrentHealth) + "/" + large(Player::playerMaxHealth) +
+                                   "\n    攻击：" + large(Player::playerAttack) + "\n    防御：" +
+                                   large(Player::playerDefense) + "\n" +
+                                   Format("    穿甲：{0}%\n", Player::AdditionalPierceArmor()) +
+                                   Format("    额外伤害:{0}%\n", Player::AdditionalExtraDamage()) +
+                                   Format("    吸血:{0}%\n", Player::AdditionalLifeSteal()) +
+                                   Format("    反伤:{0}%\n", Player::AdditionalThornsDamage()) +
+                                   Format("    增伤:{0}%\n", Player::AdditionalDamageReduction()) +
+                                   Format("    连击:{0}%\n", Player::AdditionalCriticalStrike()) +
+                                   "    经验：" + large(Player::playerExp) + "/" +
+                                   large(Player::playerMaxExp) + "\n    金币：" + large(Player::playerGold)},
+        {"uiText_AvailableStatPoints", "    可分配属性点：" + large(Player::availableStatPoints) +
+                                           "\n    攻击属性点：" + large(Player::strength) +
+                                           "\n    防御属性点：" + large(Player::endurance) +
+                                           "\n    生命属性点：" + large(Player::vitality)},
+        {"uiText_MonsterLevel", "    怪物属性\n    等级：" + large(monster.level) + "\n    生命：" +
+                                    large(monster.currentHealth) + "/" + large(monster.maxHealth) +
+                                    "\n    攻击：" + large(monster.attack) + "\n    防御：" +
+                                    large(monster.defense) + "\n    掉落金币：" + large(monster.goldReward) +
+                                    "\n    掉落经验：" + large(monster.expReward)},
+        {"uiText_zbglText", chances},
+        {"uiText_dqzjText", "当前加成：\n" + Format("全装备掉落概率：{0}%\n", Monster::zbxs + Monster::Dlxs) +
+                                Format("套装概率增加：{0}%\n", Monster::tzxs + Monster::Dlxs) +
+                                Format("副属性概率增加：{0}%\n", Monster::fsxxs + Monster::Dlxs) +
+                                Format("攻击速度：{0}倍\n", BattleSystem::attackSpeedMultiplierMax)},
+        {"uiText_gjsd", Format("攻击速度：X{0}", BattleSystem::attackSpeedMultiplier)},
+        {"uiText_PlayerHealth",
+         Format(" {0}/{1}", large(Player::playerCurrentHealth), large(Player::playerMaxHealth))},
+        {"uiText_MonsterHealth", Format(" {0}/{1}", large(monster.currentHealth), large(monster.maxHealth))},
+    };
+}
+
+// Only the numbers that changed are formatted again; every text still reads as written from scratch,
+// whatever changed, and whatever else wrote to a text meanwhile.
+TEST_F(BattleTest, TheStatusTextsAlwaysReadAsWrittenAfresh) {
+    std::mt19937 draws(7);
+    auto pick = [&](int count) { return static_cast<int>(draws() % static_cast<unsigned>(count)); };
+    const std::vector<BigInt> numbers = {
+        0, 1, -50, 9999, 10000, 123456, BigInt::Pow(10, 40), -BigInt::Pow(7, 30)};
+    const std::vector<float> fractions = {0.0f, -0.0f, 0.05f, 1.5f, 12.25f, -3.0f};
+    std::vector<BigInt*> shown = {
+        &Player::playerLevel,  &Player::playerCurrentHealth, &Player::playerMaxHealth,
+        &Player::playerAttack, &Player::playerDefense,       &Player::playerExp,
+        &Player::playerMaxExp, &Player::playerGold,          &Player::availableStatPoints,
+        &Player::strength,     &Player::endurance,           &Player::vitality};
+    Monster& monster = *battle->currentMonster;
+    for (BigInt* value : {&monster.level, &monster.currentHealth, &monster.maxHealth, &monster.attack,
+                          &monster.defense, &monster.goldReward, &monster.expReward}) {
+        shown.push_back(value);
+    }
+    std::vector<float*> factors = {&Monster::zbxs, &Monster::tzxs, &Monster::fsxxs, &Monster::Dlxs};
+    for (int step = 0; step < 3000; ++step) {
+        switch (pick(8)) {
+            case 0:
+                *factors[pick(static_cast<int>(factors.size()))] =
+                    fractions[pick(static_cast<int>(fractions.size()))];
+                break;
+            case 1:
+                Player::SetAdditionalLifeSteal(pick(300) - 100);
+                break;
+            case 2:
+                BattleSystem::attackSpeedMultiplier = pick(5) - 1;
+                break;
+            case 3:
+                battle->uiText_gjsd->SetText("攻击速度：x2");  // as the speed buttons write it
+                break;
+            default:
+                *shown[pick(static_cast<int>(shown.size()))] =
+                    numbers[pick(static_cast<int>(numbers.size()))];
+        }
+        battle->UpdateDisplay();
+        for (const auto& [name, text] : WrittenAfresh(*battle)) {
+            ASSERT_EQ(TextOf(name.c_str()), text) << name << " at step " << step;
+        }
+    }
 }
 
 }  // namespace

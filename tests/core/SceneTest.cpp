@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,119 @@ TEST(SceneObjects, EveryChangeAViewMustRedrawMovesTheStructureVersion) {
     scene.Tick(0.1f);
     scene.Tick(0.1f);
     EXPECT_FALSE(changed()) << "quiet frames";
+}
+
+}  // namespace
+
+namespace {
+
+// A probe that, at its Start, runs what the test gives it (making or showing objects mid-pass).
+class Starter : public Probe {
+public:
+    Starter(Journal& journal, std::string name, std::function<void()> atStart)
+        : Probe(journal, std::move(name)), atStart(std::move(atStart)) {}
+    void Start() override {
+        Probe::Start();
+        atStart();
+    }
+    std::function<void()> atStart;
+};
+
+// The calls of one frame, without the Awakes that happened during it.
+Journal FrameCalls(Scene& scene, Journal& journal) {
+    journal.clear();
+    scene.Tick(0.1f);
+    std::erase_if(journal, [](const std::string& call) { return call.ends_with(".Awake"); });
+    return journal;
+}
+
+TEST(SceneFrameOrder, CallsFollowTheObjectsCreationThenTheirComponentsOrder) {
+    Journal journal;
+    Scene scene;
+    SceneObject& first = scene.CreateObject("first");
+    first.SetActive(false);
+    first.AddComponent<Probe>(journal, "a");
+    SceneObject& second = scene.CreateObject("second");
+    second.AddComponent<Probe>(journal, "b");
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"b.Start", "b.Update"}));
+
+    // Shown later and given a component later, the first object still comes first.
+    first.SetActive(true);
+    second.AddComponent<Probe>(journal, "c");
+    first.AddComponent<Probe>(journal, "d");
+    EXPECT_EQ(FrameCalls(scene, journal),
+              (Journal{"a.Start", "d.Start", "c.Start", "a.Update", "d.Update", "b.Update", "c.Update"}));
+}
+
+TEST(SceneFrameOrder, WhatAStartBringsStartsInTheSameFrame) {
+    Journal journal;
+    Scene scene;
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Probe>(journal, "early");
+    scene.Tick(0.1f);
+    hidden.SetActive(false);
+    // One Start shows an object made before it and makes one after it.
+    scene.CreateObject("maker").AddComponent<Starter>(journal, "maker", [&] {
+        hidden.AddComponent<Probe>(journal, "shown");
+        hidden.SetActive(true);
+        scene.CreateObject("made").AddComponent<Probe>(journal, "made");
+    });
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"maker.Start", "made.Start", "shown.Start", "early.Update",
+                                                   "shown.Update", "maker.Update", "made.Update"}));
+}
+
+TEST(SceneFrameOrder, AComponentHiddenBeforeItsFirstFrameStartsWhenShown) {
+    Journal journal;
+    Scene scene;
+    SceneObject& panel = scene.CreateObject("panel");
+    SceneObject& detail = scene.CreateObject("detail", &panel);
+    detail.AddComponent<Probe>(journal, "p");
+    panel.SetActive(false);
+    EXPECT_TRUE(FrameCalls(scene, journal).empty());
+    EXPECT_TRUE(FrameCalls(scene, journal).empty());
+    panel.SetActive(true);
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"p.Start", "p.Update"}));
+}
+
+TEST(SceneFrameOrder, ADisabledComponentWaitsToStartUntilEnabled) {
+    Journal journal;
+    Scene scene;
+    Probe& probe = scene.CreateObject("o").AddComponent<Probe>(journal, "p");
+    probe.enabled = false;
+    EXPECT_TRUE(FrameCalls(scene, journal).empty());
+    probe.enabled = true;
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"p.Start", "p.Update"}));
+    probe.enabled = false;
+    EXPECT_TRUE(FrameCalls(scene, journal).empty());
+}
+
+TEST(SceneFrameOrder, AKeptObjectTakenFromAHiddenParentStarts) {
+    Journal journal;
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& saver = scene.CreateObject("saver", &parent);
+    saver.AddComponent<Probe>(journal, "saver");
+    parent.SetActive(false);
+    EXPECT_TRUE(FrameCalls(scene, journal).empty());
+    scene.DontDestroyOnLoad(saver);
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"saver.Start", "saver.Update"}));
+}
+
+TEST(SceneFrameOrder, DestroyedComponentsGetNoFrameCallsAfterDestroy) {
+    Journal journal;
+    Scene scene;
+    SceneObject& started = scene.CreateObject("started");
+    started.AddComponent<Probe>(journal, "s");
+    SceneObject& kept = scene.CreateObject("kept");
+    kept.AddComponent<Probe>(journal, "k");
+    scene.Tick(0.1f);
+    SceneObject& unstarted = scene.CreateObject("unstarted");
+    unstarted.AddComponent<Probe>(journal, "u");
+    scene.Destroy(started);
+    scene.Destroy(unstarted);
+    EXPECT_EQ(FrameCalls(scene, journal), (Journal{"k.Update", "s.Destroy", "u.Destroy"}));
+    EXPECT_EQ(FrameCalls(scene, journal), Journal{"k.Update"});
+    EXPECT_EQ(scene.Objects().size(), 1u);
 }
 
 }  // namespace

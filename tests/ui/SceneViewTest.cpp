@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -407,6 +410,54 @@ TEST_F(ScrollingLog, AfterThePlayerScrollsTheirNewPlaceIsKept) {
     std::string reading = FirstVisibleLine();
     AddLines(3);
     EXPECT_EQ(FirstVisibleLine(), reading);
+}
+
+// Lines that come and go at the ends are all that is laid out again; the log then draws exactly as
+// the same text laid out afresh, wrapped lines, colours and all.
+TEST_F(ScrollingLog, ALogChangedAtItsEndsDrawsAsTheSameTextLaidOutAfresh) {
+    const std::vector<std::string> messages = {
+        "<color=red>玩家对怪物造成了 <color=#FFBA00FF>123.45</color> 点伤害</color>，怪物剩余生命: 900.00",
+        "获得 <color=orange>1.00e4</color> 经验值和 <color=gold>2.50e3</color> 金币，一行长得要在日志的宽度里"
+        "折两次才放得下的消息，再加几个字：战斗开始！战斗开始！战斗开始！",
+        "",
+        "两行\n的消息",
+        "a</color>b & <b>",
+    };
+    size_t next = 0;
+    auto addLines = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            lines.insert(lines.begin(), messages[next++ % messages.size()]);
+            if (lines.size() > 100) {
+                lines.pop_back();
+            }
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        log->SetText(text);
+        Frame();
+    };
+    addLines(100);
+    for (int step = 0; step < 12; ++step) {
+        QTextBlock middle = Label()->Document().findBlockByNumber(60);
+        QString middleText = middle.text();
+        int revision = middle.revision();
+        addLines(1 + step % 3);
+        bool kept = false;
+        for (QTextBlock block = Label()->Document().begin(); block.isValid(); block = block.next()) {
+            kept = kept || (block.revision() == revision && block.text() == middleText);
+        }
+        EXPECT_TRUE(kept) << "step " << step << ": the lines in between were laid out anew";
+
+        QImage drawn = Label()->grab().toImage();
+        std::string text = log->GetText();
+        log->SetText("另一段文字");
+        Frame();
+        log->SetText(text);
+        Frame();
+        EXPECT_EQ(Label()->grab().toImage(), drawn) << "step " << step;
+    }
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ QString Caption(const std::string& label) {
 void DrawText(const Widget& widget, QWidget& control) {
     const auto& text = static_cast<const Text&>(widget);
     auto& label = static_cast<TextLabel&>(control);
-    label.SetHtml(
-        RichTextHtml::Convert(text.GetText(), text.RichText(), ToQColor(text.GetColor()), label.Colours()));
+    label.Show(text.GetText(), text.RichText(), ToQColor(text.GetColor()));
 }
 
 void DrawButton(const Widget& widget, QWidget& control) {

@@ -49,6 +49,8 @@ std::optional<QColor> ParseHex(std::string_view digits) {
     return QColor(rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
 }
 
+// A line break stays one: in the text's white-space:pre-wrap it ends a block of the laid-out
+// document, so each line is a block of its own that can come and go alone.
 void AppendEscaped(std::string& html, char c) {
     switch (c) {
         case '&':
@@ -62,9 +64,6 @@ void AppendEscaped(std::string& html, char c) {
             break;
         case '"':
             html += "&quot;";
-            break;
-        case '\n':
-            html += "<br>";
             break;
         default:
             html += c;
@@ -152,6 +151,19 @@ std::optional<QColor> RichTextHtml::ParseColour(std::string_view value) {
         }
     }
     return std::nullopt;
+}
+
+bool RichTextHtml::ClosesItsColours(std::string_view text, bool richText) {
+    int open = 0;
+    for (size_t i = richText ? text.find('<') : std::string_view::npos; i != std::string_view::npos;
+         i = text.find('<', i)) {
+        std::optional<Tag> tag = TagAt(text.substr(i));
+        if (tag) {
+            open = tag->opens ? open + 1 : std::max(open - 1, 0);
+        }
+        i += tag ? tag->length : 1;
+    }
+    return open == 0;
 }
 
 QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor& base,

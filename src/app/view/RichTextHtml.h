@@ -15,6 +15,9 @@ public:
     // `base` is the text element's own colour; `palette` turns each colour into the one that reads
     // on the surface the text lies on.
     static QString Convert(std::string_view text, bool richText, const QColor& base, const Palette& palette);
+    // Whether every colour that the markup of `text` opens is closed again within it, so that put
+    // before another text it colours nothing of that one.
+    static bool ClosesItsColours(std::string_view text, bool richText);
     // The colour a markup value names: one of the game's colour names, "#RRGGBBAA" or "#RRGGBB".
     static std::optional<QColor> ParseColour(std::string_view value);
 };

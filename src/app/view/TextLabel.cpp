@@ -6,11 +6,15 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "app/view/RichTextHtml.h"
 #include "app/view/Theme.h"
 
 namespace {
@@ -38,32 +42,137 @@ int StartAfterLine(const QString& text, int line) {
     return position < text.size() ? position : -1;
 }
 
-}  // namespace
+// Line breaks in a text: its laid-out document has one block more.
+size_t Breaks(std::string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
-TextLabel::TextLabel(QWidget* parent) : QWidget(parent), colours(&Theme::TextPalette()) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+// When `now` is whole lines put before what is left of `before` once lines at its end are gone,
+// the length of the lines put in front; something of `before` must be left.
+std::optional<size_t> FrontLinesAdded(std::string_view before, std::string_view now) {
+    for (size_t front = 0; front < now.size();) {
+        std::string_view kept = now.substr(front);
+        if (before.starts_with(kept) && (kept.size() == before.size() || kept.back() == '\n')) {
+            return front;
+        }
+        size_t lineBreak = now.find('\n', front);
+        if (lineBreak == std::string_view::npos) {
+            break;
+        }
+        front = lineBreak + 1;
+    }
+    return std::nullopt;
+}
+
+// Where the reader's lines start in `now` when lines arrived above them: the part of `now` before
+// the start of `before` (which may have lost lines at its end); 0 when the text changed otherwise.
+int InsertedAbove(const QString& before, const QString& now) {
+    for (int start = 0; start < now.size();) {
+        if (before.startsWith(QStringView(now).mid(start))) {
+            return start;
+        }
+        int lineBreak = now.indexOf('\n', start);
+        if (lineBreak < 0) {
+            break;
+        }
+        start = lineBreak + 1;
+    }
+    return 0;
+}
+
+void Prepare(QTextDocument& document, const QFont& font) {
     document.setDocumentMargin(0);
     document.setUndoRedoEnabled(false);
     QTextOption option = document.defaultTextOption();
     // Long numbers and names break anywhere rather than run out of a narrow window.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-    document.setDefaultFont(font());
+    document.setDefaultFont(font);
 }
 
-void TextLabel::SetHtml(const QString& value) {
-    if (value == html) {
+// Takes the text after the start of the block that holds the `breaks`th line break from the end.
+void EraseLastLines(QTextDocument& document, size_t breaks) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(
+        document.findBlockByNumber(document.blockCount() - 1 - static_cast<int>(breaks)).position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+}  // namespace
+
+TextLabel::TextLabel(QWidget* parent) : QWidget(parent), colours(&Theme::TextPalette()) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    Prepare(document, font());
+    Prepare(unwrapped, font());
+    unwrapped.setTextWidth(-1);
+}
+
+void TextLabel::Show(const std::string& text, bool richText, const QColor& base) {
+    bool sameLook = richText == source.richText && base == source.base && colours == source.colours;
+    if (sameLook && text == source.text) {
         return;
     }
+    if (sameLook) {
+        if (std::optional<size_t> front = FrontLinesAdded(source.text, text)) {
+            size_t backBreaks = Breaks(std::string_view(source.text).substr(text.size() - *front));
+            if (ShowEnds(text, *front, backBreaks)) {
+                source.text = text;
+                return;
+            }
+        }
+    }
+    source = {text, richText, base, colours};
+    ShowWhole(RichTextHtml::Convert(text, richText, base, *colours));
+}
+
+void TextLabel::ShowWhole(const QString& html) {
     std::optional<Reading> reading = ReadingBefore();
-    html = value;
+    QString before = reading ? PlainText() : QString();
     document.setHtml(html);
+    unwrapped.setHtml(html);
+    Shown(reading, reading ? InsertedAbove(before, PlainText()) : 0);
+}
+
+// The lines in between stay laid out as they are. False, with nothing changed, when the new lines
+// would colour those after them or the documents do not hold the lines they should.
+bool TextLabel::ShowEnds(const std::string& text, size_t front, size_t backBreaks) {
+    std::string_view lines(text.data(), front);
+    int blocks = static_cast<int>(Breaks(source.text)) + 1;
+    if (!RichTextHtml::ClosesItsColours(lines, source.richText) || document.blockCount() != blocks ||
+        unwrapped.blockCount() != blocks) {
+        return false;
+    }
+    QTextDocument added;
+    int addedBreaks = static_cast<int>(Breaks(lines));
+    if (front > 0) {
+        added.setHtml(RichTextHtml::Convert(lines, source.richText, source.base, *colours));
+        if (added.blockCount() != addedBreaks + 1) {
+            return false;
+        }
+    }
+    std::optional<Reading> reading = ReadingBefore();
+    bool shortened = text.size() - front < source.text.size();
+    for (QTextDocument* laidOut : {&document, &unwrapped}) {
+        if (shortened) {
+            EraseLastLines(*laidOut, backBreaks);
+        }
+        if (front > 0) {
+            QTextCursor(laidOut).insertFragment(QTextDocumentFragment(&added));
+        }
+    }
+    Shown(reading, document.findBlockByNumber(addedBreaks).position());
+    return true;
+}
+
+// After a change of the text: sizes, the widget inside and the reader's place follow it.
+void TextLabel::Shown(std::optional<Reading> reading, int inserted) {
     Forget();
     FollowCaption();
     if (reading) {
-        KeepReaderAfter(*reading);
+        KeepReaderAfter(*reading, inserted);
     }
     if (captionOf) {
         captionOf->FollowCaption();
@@ -119,8 +228,8 @@ int TextLabel::heightForWidth(int width) const {
         std::find_if(heights.begin(), heights.end(), [width](const auto& h) { return h.first == width; });
     if (known == heights.end()) {
         QMargins margins = contentsMargins();
-        LayOutAt(std::max(0, width - margins.left() - margins.right()));
-        int height = Ceil(document.size().height()) + margins.top() + margins.bottom();
+        int height = Ceil(TextHeightAt(std::max(0, width - margins.left() - margins.right()))) +
+                     margins.top() + margins.bottom();
         if (heights.size() == MAX_KNOWN_WIDTHS) {
             heights.erase(heights.begin());
         }
@@ -129,12 +238,21 @@ int TextLabel::heightForWidth(int width) const {
     return known->second + InsetHeight();
 }
 
+// At the text's unwrapped width or wider no line wraps, so its unwrapped height holds there: the
+// layouts' asking at the natural width lays nothing out again.
+qreal TextLabel::TextHeightAt(int width) const {
+    if (width >= unwrapped.idealWidth()) {
+        return unwrapped.size().height();
+    }
+    LayOutAt(width);
+    return document.size().height();
+}
+
 QSize TextLabel::sizeHint() const {
     if (!natural.isValid()) {
-        LayOutAt(-1);
         QMargins margins = contentsMargins();
-        natural = QSize(Ceil(document.idealWidth()) + margins.left() + margins.right(),
-                        Ceil(document.size().height()) + margins.top() + margins.bottom());
+        natural = QSize(Ceil(unwrapped.idealWidth()) + margins.left() + margins.right(),
+                        Ceil(unwrapped.size().height()) + margins.top() + margins.bottom());
     }
     return natural + QSize(0, InsetHeight());
 }
@@ -183,6 +301,7 @@ void TextLabel::resizeEvent(QResizeEvent* event) {
 void TextLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         document.setDefaultFont(font());
+        unwrapped.setDefaultFont(font());
         Forget();
         updateGeometry();
         PlaceInset();
@@ -277,26 +396,12 @@ std::optional<TextLabel::Reading> TextLabel::ReadingBefore() {
         scrollTarget.reset();
         return std::nullopt;
     }
-    return Reading{area, value, PlainText()};
+    return Reading{area, value};
 }
 
-// What arrived above the reader is the part of the new text before the old one's start (the old
-// text may have lost lines at its end); the view scrolls down by the height of that part. A text
-// changed in any other way keeps the scroll position as it is.
-void TextLabel::KeepReaderAfter(const Reading& reading) {
-    QString text = PlainText();
-    int inserted = 0;
-    for (int start = 0; start < text.size();) {
-        if (reading.text.startsWith(QStringView(text).mid(start))) {
-            inserted = start;
-            break;
-        }
-        int lineBreak = text.indexOf('\n', start);
-        if (lineBreak < 0) {
-            break;
-        }
-        start = lineBreak + 1;
-    }
+// The view scrolls down by the height of what arrived above the reader, the text up to position
+// `inserted`; with nothing inserted the scroll position stays as it is.
+void TextLabel::KeepReaderAfter(const Reading& reading, int inserted) {
     int height = 0;
     if (inserted > 0) {
         LayOutAt(contentsRect().width());

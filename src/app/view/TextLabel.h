@@ -1,5 +1,6 @@
-// A game text in the window, wrapped to the width it gets. It keeps one laid-out document and its
-// heights per width, so a long text (the battle log) is laid out a few times per change, not dozens.
+// A game text in the window, wrapped to the width it gets. It keeps its laid-out document, its
+// heights per width and its unwrapped size, and a long text that changes only at its ends (the battle
+// log) has only the lines that came and went laid out.
 #pragma once
 
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,10 +20,13 @@ class TextLabel : public QWidget {
 public:
     explicit TextLabel(QWidget* parent);
 
-    // Shows the HTML (as RichTextHtml writes it). In a scroll area that the player has scrolled
-    // back, the lines under the reader stay where they are while lines arrive above them.
-    void SetHtml(const QString& html);
-    const QString& Html() const { return html; }
+    // Shows a game text, its colour markup drawn or not (RichTextHtml), over the colour the text is
+    // drawn in. A text that gained whole lines in front and lost lines at its end since it was last
+    // shown keeps the lines in between as they are laid out. In a scroll area that the player has
+    // scrolled back, the lines under the reader stay where they are while lines arrive above them.
+    void Show(const std::string& text, bool richText, const QColor& base);
+    // The text laid out at the label's width.
+    const QTextDocument& Document() const { return document; }
     // The text as a player reads it.
     QString PlainText() const { return document.toPlainText(); }
     // The line of the text (up to its line break) drawn at height y of this label.
@@ -52,14 +57,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the reader was before a change: the scroll position and the text then.
+    // What the label shows: the game text and what its look was drawn from.
+    struct Source {
+        std::string text;
+        bool richText = false;
+        QColor base;
+        const Palette* colours = nullptr;
+    };
+    // Where the reader was before a change: the scroll position.
     struct Reading {
         QScrollArea* area;
         int value;
-        QString text;
     };
 
+    void ShowWhole(const QString& html);
+    bool ShowEnds(const std::string& text, size_t front, size_t backBreaks);
+    void Shown(std::optional<Reading> reading, int inserted);
     void LayOutAt(qreal width) const;
+    qreal TextHeightAt(int width) const;
     void Forget();
     int InsetHeight() const;
     // Where the widget inside goes, in document coordinates at the current width.
@@ -71,11 +86,12 @@ private:
     int LabelY(int documentY) const;
     QScrollArea* ScrollingIn();
     std::optional<Reading> ReadingBefore();
-    void KeepReaderAfter(const Reading& reading);
+    void KeepReaderAfter(const Reading& reading, int inserted);
     void Scroll(QScrollArea& area, int value);
 
-    QString html;
+    Source source;
     mutable QTextDocument document;
+    mutable QTextDocument unwrapped;  // the same text laid out without wrapping, for the size hint
     mutable std::vector<std::pair<int, int>> heights;  // width, height of the document
     mutable QSize natural;
     const Palette* colours;
