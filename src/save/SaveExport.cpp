@@ -66,9 +66,10 @@ bool ReadMembers(const JsonValue& root, SaveExport& read, std::string& error) {
     }
     read.exportedAt = exportedAt->text;
     read.saveDocument = save->text;
-    read.exitRecord.reset();
     if (exitRecord->kind == JsonValue::Kind::String) {
-        read.exitRecord = exitRecord->text;
+        read.exitRecord.emplace(exitRecord->text);
+    } else {
+        read.exitRecord.reset();
     }
     if (SaveExport::Sha256(read.CoveredText()) != sha256->text) {
         error = DAMAGED;
