@@ -138,7 +138,9 @@ bool GameApp::StartGame() {
         Log::Warning(warning);
         std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
     }
-    prefs = SqlitePrefs::Open((fs::path(dataDir) / "prefs.sqlite3").string(), error);
+    // A temporary folder goes with the run, so its commits need not wait for the disk.
+    prefs = SqlitePrefs::Open((fs::path(dataDir) / "prefs.sqlite3").string(), error,
+                              temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk);
     if (!prefs) {
         return false;
     }

@@ -69,7 +69,8 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 }  // namespace
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error,
+                                               Durability durability) {
     std::error_code ec;
     bool created = !std::filesystem::exists(path, ec);
     sqlite3* connection = nullptr;
@@ -78,7 +79,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
     // Owned from here on, so every way out closes the connection.
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(connection));
     std::string reason;
-    if (opened == SQLITE_OK && prefs->Prepare(reason)) {
+    if (opened == SQLITE_OK && prefs->Prepare(durability, reason)) {
         if (created) {
             SyncFolderOf(path);
         }
@@ -98,7 +99,7 @@ SqlitePrefs::~SqlitePrefs() {
     sqlite3_close_v2(db);
 }
 
-bool SqlitePrefs::Prepare(std::string& error) {
+bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = "the file or its folder is read-only";
@@ -110,8 +111,9 @@ bool SqlitePrefs::Prepare(std::string& error) {
         }
         return false;
     }
-    // FULL syncs the log at every commit: a power cut right after Save keeps what it saved.
-    return Execute("PRAGMA synchronous=FULL") &&
+    // FULL syncs the log at every commit: a power cut right after Save keeps what it saved. A folder
+    // thrown away after the run needs no sync: a crash of the program still keeps every commit.
+    return Execute(durability == Durability::Disk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF") &&
            Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
            sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                               &selectValue, nullptr) == SQLITE_OK &&

@@ -14,8 +14,13 @@ struct sqlite3_stmt;
 
 class SqlitePrefs : public Prefs {
 public:
+    // How far a commit goes before Save returns: to the disk (a power cut keeps it), or only to the
+    // system (a folder that is thrown away after the run: a script's or a screenshot's).
+    enum class Durability { Disk, Throwaway };
+
     // Opens (creating) the store; nullptr with the reason when it can't.
-    static std::unique_ptr<SqlitePrefs> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<SqlitePrefs> Open(const std::string& path, std::string& error,
+                                             Durability durability = Durability::Disk);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -30,7 +35,7 @@ public:
 
 private:
     explicit SqlitePrefs(sqlite3* connection) : db(connection) {}
-    bool Prepare(std::string& error);
+    bool Prepare(Durability durability, std::string& error);
     std::optional<std::string> ReadCommitted(const std::string& key) const;
     bool CommitPending();
     bool Execute(const char* sql);

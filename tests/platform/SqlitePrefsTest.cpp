@@ -67,6 +67,19 @@ TEST_F(SqlitePrefsTest, UnsavedWritesAreReadBackButGoneAfterReopening) {
     EXPECT_FALSE(store->HasKey("new"));
 }
 
+// A throwaway folder's store skips the disk sync, never the commit: what it saved is there again.
+TEST_F(SqlitePrefsTest, AThrowawayStoreStillCommitsWhatItSaves) {
+    store.reset();
+    std::string error;
+    store = SqlitePrefs::Open(path, error, SqlitePrefs::Durability::Throwaway);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetString("GameData", "{\"playerLevel\":3}");
+    ASSERT_TRUE(store->Save());
+    store->SetString("GameData", "never saved");
+    store = Reopen();
+    EXPECT_EQ(store->GetString("GameData"), "{\"playerLevel\":3}");
+}
+
 TEST_F(SqlitePrefsTest, SavingWithNothingNewSucceeds) {
     EXPECT_TRUE(store->Save());
     store->SetString("a", "1");
