@@ -235,7 +235,11 @@ void BattleSystem::UpdateOnlineEarnings() {
     Player::lastOnlineTime = Clock::UnixSeconds();
 }
 
-// Made when the program starts, so its starting values are the declarations' own.
+// The class-wide values as a new game starts them; the table below takes these as its starting values.
+int32_t BattleSystem::attackSpeedMultiplierMax = 2;
+int32_t BattleSystem::attackSpeedMultiplier = 1;
+
+// Made when the program starts, right after the values, so its starting values are theirs.
 const StaticFields BattleSystem::classFields("BattleSystem",
                                              {
                                                  {"attackSpeedMultiplier", &attackSpeedMultiplier},

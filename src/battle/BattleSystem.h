@@ -33,8 +33,8 @@ public:
     // The live battle, for the screens that reach it without a reference.
     static inline BattleSystem* instance = nullptr;
     // Attack speed, shared with gift codes and the save game.
-    static inline int32_t attackSpeedMultiplierMax = 2;
-    static inline int32_t attackSpeedMultiplier = 1;
+    static int32_t attackSpeedMultiplierMax;
+    static int32_t attackSpeedMultiplier;
 
     // Engine moments.
     void Awake() override;

@@ -126,7 +126,23 @@ void Monster::Gailv() {
     chestplatedl1 = Chestplatedl1 * ((tzxs + Dlxs) / 100 + 1) / 100;
 }
 
-// Made when the program starts, so its starting values are the declarations' own.
+// The class-wide values as a new game starts them; the table below takes these as its starting values.
+int32_t Monster::tzcs = 0;
+float Monster::zbxs = 0;
+float Monster::tzxs = 0;
+float Monster::fsxxs = 0;
+float Monster::Dlxs = 0;
+float Monster::commondl = 0.08f;
+float Monster::uncommondl = 0.07f;
+float Monster::superiordl = 0.06f;
+float Monster::raredl = 0.05f;
+float Monster::epicdl = 0.04f;
+float Monster::legendarydl = 0.03f;
+float Monster::transcendendl = 0.02f;
+float Monster::chestplatedl1 = 0.05f;
+float Monster::chestplatedl = 0.05f;
+
+// Made when the program starts, right after the values, so its starting values are theirs.
 const StaticFields Monster::classFields("Monster", {
                                                        {"zbxs", &zbxs},
                                                        {"tzxs", &tzxs},

@@ -39,7 +39,7 @@ public:
 
     // tzcs: the exponent of the elemental monsters' stat multiplier 2^tzcs; nothing raises it, so
     // they fight like Normal monsters.
-    static inline int32_t tzcs = 0;
+    static int32_t tzcs;
 
     // Base rates in percent.
     static constexpr float Commondl = 8;
@@ -53,21 +53,21 @@ public:
     static constexpr float Chestplatedl = 5;   // side-attribute chance
 
     // Bonus factors in percent, raised by gift codes and kept in the save.
-    static inline float zbxs = 0;   // zbxs (装备系数): equipment drops
-    static inline float tzxs = 0;   // tzxs (套装系数): sets
-    static inline float fsxxs = 0;  // fsxxs (副属性系数): side attributes
-    static inline float Dlxs = 0;   // Dlxs (掉落系数): everything
+    static float zbxs;   // zbxs (装备系数): equipment drops
+    static float tzxs;   // tzxs (套装系数): sets
+    static float fsxxs;  // fsxxs (副属性系数): side attributes
+    static float Dlxs;   // Dlxs (掉落系数): everything
 
     // Effective chances as fractions, as Gailv leaves them.
-    static inline float commondl = 0.08f;
-    static inline float uncommondl = 0.07f;
-    static inline float superiordl = 0.06f;
-    static inline float raredl = 0.05f;
-    static inline float epicdl = 0.04f;
-    static inline float legendarydl = 0.03f;
-    static inline float transcendendl = 0.02f;
-    static inline float chestplatedl1 = 0.05f;
-    static inline float chestplatedl = 0.05f;
+    static float commondl;
+    static float uncommondl;
+    static float superiordl;
+    static float raredl;
+    static float epicdl;
+    static float legendarydl;
+    static float transcendendl;
+    static float chestplatedl1;
+    static float chestplatedl;
 
 private:
     void CalculateBaseStats();

@@ -24,7 +24,41 @@ void Player::AddClamped(BigInt& total, const BigInt& value) {
     total = Clamped(total) + value;
 }
 
-// Made when the program starts, so its starting values are the declarations' own.
+// The player's state as a new game starts it; the table below takes these as its starting values.
+BigInt Player::playerLevel = 1;
+BigInt Player::playerExp = 0;
+BigInt Player::playerMaxExp = 1000;
+BigInt Player::playerGold = 0;
+BigInt Player::palayerstar = 0;
+BigInt Player::playerAttack = 100;
+BigInt Player::playerDefense = 100;
+BigInt Player::playerMaxHealth = 1000;
+BigInt Player::playerCurrentHealth = 1000;
+BigInt Player::lastOnlineTime = 0;
+BigInt Player::onlineGoldPerMinute = 0;
+BigInt Player::onlineExpPerMinute = 0;
+BigInt Player::availableStatPoints = 0;
+BigInt Player::strength = 0;
+BigInt Player::vitality = 0;
+BigInt Player::endurance = 0;
+BigInt Player::baseAttack = 0;
+BigInt Player::additionalAttack = 0;
+BigInt Player::baseDefense = 0;
+BigInt Player::additionalDefense = 0;
+BigInt Player::baseHealth = 0;
+BigInt Player::additionalHealth = 0;
+BigInt Player::additionalGold = 0;
+BigInt Player::additionalExp = 0;
+std::map<EquipmentType, EquipmentPtr> Player::equippedItems;
+std::vector<EquipmentPtr> Player::inventory;
+BigInt Player::additionalPierceArmor = 0;
+BigInt Player::additionalExtraDamage = 0;
+BigInt Player::additionalLifeSteal = 0;
+BigInt Player::additionalThornsDamage = 0;
+BigInt Player::additionalDamageReduction = 0;
+BigInt Player::additionalCriticalStrike = 0;
+
+// Made when the program starts, right after the fields, so its starting values are theirs.
 const StaticFields Player::fields("Player",
                                   {
                                       {"playerLevel", &playerLevel},

@@ -20,44 +20,44 @@ public:
     static constexpr int MAX_INVENTORY_SIZE = 100;
 
     // Progress.
-    static inline BigInt playerLevel = 1;
-    static inline BigInt playerExp = 0;
-    static inline BigInt playerMaxExp = 1000;
-    static inline BigInt playerGold = 0;
+    static BigInt playerLevel;
+    static BigInt playerExp;
+    static BigInt playerMaxExp;
+    static BigInt playerGold;
     // palayerstar (sic, "player star"): star stones, paid for star-ups; the item screen calls them
     // 升星石, the drop message 强化石.
-    static inline BigInt palayerstar = 0;
+    static BigInt palayerstar;
 
     // Final stats, written by the battle's CalculatePlayerStats.
-    static inline BigInt playerAttack = 100;
-    static inline BigInt playerDefense = 100;
-    static inline BigInt playerMaxHealth = 1000;
-    static inline BigInt playerCurrentHealth = 1000;
+    static BigInt playerAttack;
+    static BigInt playerDefense;
+    static BigInt playerMaxHealth;
+    static BigInt playerCurrentHealth;
 
     // Online earnings record.
-    static inline BigInt lastOnlineTime = 0;
-    static inline BigInt onlineGoldPerMinute = 0;
-    static inline BigInt onlineExpPerMinute = 0;
+    static BigInt lastOnlineTime;
+    static BigInt onlineGoldPerMinute;
+    static BigInt onlineExpPerMinute;
 
     // Stat points.
-    static inline BigInt availableStatPoints = 0;
-    static inline BigInt strength = 0;
-    static inline BigInt vitality = 0;
-    static inline BigInt endurance = 0;
+    static BigInt availableStatPoints;
+    static BigInt strength;
+    static BigInt vitality;
+    static BigInt endurance;
 
     // Flat addends and equipment totals.
-    static inline BigInt baseAttack = 0;
-    static inline BigInt additionalAttack = 0;
-    static inline BigInt baseDefense = 0;
-    static inline BigInt additionalDefense = 0;
-    static inline BigInt baseHealth = 0;
-    static inline BigInt additionalHealth = 0;
-    static inline BigInt additionalGold = 0;
-    static inline BigInt additionalExp = 0;
+    static BigInt baseAttack;
+    static BigInt additionalAttack;
+    static BigInt baseDefense;
+    static BigInt additionalDefense;
+    static BigInt baseHealth;
+    static BigInt additionalHealth;
+    static BigInt additionalGold;
+    static BigInt additionalExp;
 
     // What the player owns: worn items by slot, and the carried items in the order they came.
-    static inline std::map<EquipmentType, EquipmentPtr> equippedItems;
-    static inline std::vector<EquipmentPtr> inventory;
+    static std::map<EquipmentType, EquipmentPtr> equippedItems;
+    static std::vector<EquipmentPtr> inventory;
 
     // The six side-attribute percentages read as 0..100 whatever the stored totals are;
     // writing stores the value as given.
@@ -90,7 +90,9 @@ public:
     static void UpdatePlayerStats();
 
     // Every field above by its name, the private totals included: starting over, the script
-    // runner and tests go through it. A new field of the player is one line of this table.
+    // runner and tests go through it. A new field of the player is one line of this table. The
+    // fields are defined beside the table, with their starting values, so that a program using any
+    // of them also has the table that starts them over.
     static const StaticFields& ClassFields() { return fields; }
     // A field of the table by name, or nullptr (every field of the player is a BigInt).
     static BigInt* FieldByName(std::string_view name);
@@ -100,12 +102,12 @@ private:
     // Adds to a side-attribute total through its 0..100 reading.
     static void AddClamped(BigInt& total, const BigInt& value);
 
-    static inline BigInt additionalPierceArmor = 0;
-    static inline BigInt additionalExtraDamage = 0;
-    static inline BigInt additionalLifeSteal = 0;
-    static inline BigInt additionalThornsDamage = 0;
-    static inline BigInt additionalDamageReduction = 0;
-    static inline BigInt additionalCriticalStrike = 0;
+    static BigInt additionalPierceArmor;
+    static BigInt additionalExtraDamage;
+    static BigInt additionalLifeSteal;
+    static BigInt additionalThornsDamage;
+    static BigInt additionalDamageReduction;
+    static BigInt additionalCriticalStrike;
 
     static const StaticFields fields;
 };
