@@ -4,15 +4,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+#include "core/Overloaded.h"
 
+namespace {
 bool IsInteger(const JsonValue& value) {
     return value.kind == JsonValue::Kind::Number && value.text.find_first_of(".eE") == std::string::npos;
 }
@@ -33,7 +27,8 @@ bool TooSmall(const std::string& text) {
     if (exponent != std::string::npos) {
         return exponent + 1 < text.size() && text[exponent + 1] == '-';
     }
-    return text.find_first_not_of("-0.") == std::string::npos || text.find_first_of("123456789") > text.find('.');
+    return text.find_first_not_of("-0.") == std::string::npos ||
+           text.find_first_of("123456789") > text.find('.');
 }
 
 // A number, or the strings the writer uses for what is not a finite number.
@@ -43,7 +38,8 @@ bool ReadFloating(const JsonValue& value, T& result) {
         if (value.text == "NaN") {
             result = std::numeric_limits<T>::quiet_NaN();
         } else if (value.text == "Infinity" || value.text == "-Infinity") {
-            result = value.text[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+            result = value.text[0] == '-' ? -std::numeric_limits<T>::infinity()
+                                          : std::numeric_limits<T>::infinity();
         } else {
             return false;
         }

@@ -3,16 +3,9 @@
 #include <charconv>
 
 #include "core/Format.h"
+#include "core/Overloaded.h"
 
 namespace {
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

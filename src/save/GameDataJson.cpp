@@ -5,18 +5,11 @@
 #include <memory>
 
 #include "core/FieldJson.h"
+#include "core/Overloaded.h"
 #include "equipment/Equipment.h"
 #include "save/GameData.h"
 
 namespace {
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-// Deduced from the lambdas; C++20 deduces an aggregate's arguments by itself, but not every compiler yet.
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 // The two names every item carries in the document for whoever reads it by eye; the game
 // derives them again and never reads them back.
 constexpr std::string_view RARITY_NAME = "GetNameByEquipmentRarity";
@@ -143,19 +136,20 @@ bool GameDataJson::Read(std::string_view document, GameData& data, std::string& 
             continue;
         }
         std::string problem;
-        bool ok = std::visit(Overloaded{
-                                 [&](const FieldRef& field) {
-                                     std::string expected;
-                                     bool fits = ReadField(field, value, expected);
-                                     problem = "expected " + expected;
-                                     return fits;
-                                 },
-                                 [&](std::vector<EquipmentPtr>* items) { return ReadItems(value, *items, problem); },
-                                 [&](std::map<EquipmentType, EquipmentPtr>* slots) {
-                                     return ReadSlots(value, *slots, problem);
-                                 },
-                             },
-                             member->at(read));
+        bool ok = std::visit(
+            Overloaded{
+                [&](const FieldRef& field) {
+                    std::string expected;
+                    bool fits = ReadField(field, value, expected);
+                    problem = "expected " + expected;
+                    return fits;
+                },
+                [&](std::vector<EquipmentPtr>* items) { return ReadItems(value, *items, problem); },
+                [&](std::map<EquipmentType, EquipmentPtr>* slots) {
+                    return ReadSlots(value, *slots, problem);
+                },
+            },
+            member->at(read));
         if (!ok) {
             error = name + ": " + problem;
             return false;
