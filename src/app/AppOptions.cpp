@@ -146,6 +146,8 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
     app.add_flag("--fast", options.fast, "run as fast as possible instead of 60 frames a second")
         ->needs(modes.headless);
     app.add_flag("--log-to-stdout", options.logToStdout, "print engine log lines too")->needs(modes.script);
+    app.add_flag("--window", options.window, "play the script in the game's window (its screenshot command)")
+        ->needs(modes.script);
     app.add_option("--frames", options.frames, "frames before the picture is taken (default 120)")
         ->type_name("N")
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
@@ -157,8 +159,7 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
     app.add_option("--size", sizeText, "the window's size in pixels (WxH or W×H)")
         ->type_name("WxH")
         ->check(WindowSize())
-        ->excludes(modes.headless)
-        ->excludes(modes.script);
+        ->excludes(modes.headless);
 }
 
 void AddGameSettings(CLI::App& app, AppOptions& options) {
@@ -227,6 +228,12 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
         return EXIT_USAGE;
     }
     options.mode = ModeOf(modes);
+    // A script has a window to size only when it plays in one.
+    if (options.mode == AppOptions::Mode::Script && !sizeText.empty() && !options.window) {
+        err << PROGRAM << ": --size: with --script it needs --window\n"
+            << "Run '" << PROGRAM << " --help' for the options.\n";
+        return EXIT_USAGE;
+    }
     options.windowSize = ParseSize(sizeText);
     options.commandLine = JoinArguments(argc, argv);
     return std::nullopt;

@@ -40,6 +40,7 @@ struct AppOptions {
     std::string account;                            // --account NAME: signed in on this machine
     bool apiClient = false;                         // --api-client: the gift-code test client
     bool logToStdout = false;                       // --log-to-stdout (script)
+    bool window = false;                            // --window (script): in the game's window
     bool verbose = false;                           // --verbose: engine log on standard error too
     std::string commandLine;                        // the arguments as given, for the log
 };

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptValue.h"
+#include "app/ScriptView.h"
 #include "app/StopSignals.h"
 #include "core/Button.h"
 #include "core/InputField.h"
@@ -172,6 +173,16 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
     if (command == "active") {
         return needs(1) && Active(words[1]);
     }
+    if (command == "selected") {
+        return needs(1) && Selected(words[1]);
+    }
+    if (command == "screenshot") {
+        if (arguments < 1) {
+            reason = "screenshot takes the path of the picture";
+            return false;
+        }
+        return Screenshot(RestAfter(line, 1));
+    }
     if (command == "get") {
         return needs(1) && Get(words[1]);
     }
@@ -328,6 +339,30 @@ bool ScriptRunner::Active(std::string_view name) {
         return false;
     }
     out << name << ".active=" << (object->ActiveInHierarchy() ? "true" : "false") << '\n';
+    return true;
+}
+
+bool ScriptRunner::Selected(std::string_view name) {
+    SceneObject* object = app.GetScene().FindObject(name);
+    auto* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button) {
+        reason = "no button named " + std::string(name);
+        return false;
+    }
+    out << name << ".selected=" << (button->Selected() ? "true" : "false") << '\n';
+    return true;
+}
+
+bool ScriptRunner::Screenshot(std::string_view path) {
+    if (!view) {
+        reason = "screenshot needs the window (--window)";
+        return false;
+    }
+    std::string error;
+    if (!view->SaveScreenshot(std::string(path), error)) {
+        reason = "cannot save the screenshot " + std::string(path) + ": " + error;
+        return false;
+    }
     return true;
 }
 

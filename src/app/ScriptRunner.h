@@ -16,6 +16,7 @@
 
 class Button;
 class GameApp;
+class ScriptView;
 
 class ScriptRunner {
 public:
@@ -27,6 +28,8 @@ public:
     int Run(std::istream& script);
     // Writes engine log lines into the output too, in order with the printed lines.
     void MirrorLog();
+    // Plays in the game's window: every frame is shown there, and the screenshot command works.
+    void UseView(ScriptView* shown) { view = shown; }
     ~ScriptRunner();
 
     // Escapes a value for one output line: \ as \\ and line breaks as \n.
@@ -47,6 +50,8 @@ private:
     bool Seed(std::string_view value);
     bool Row(std::string_view index);
     bool Slot(std::string_view type);
+    bool Selected(std::string_view name);
+    bool Screenshot(std::string_view path);
     // Presses the button of an equipment-screen row or slot, named `what` in a refusal.
     bool Press(Button* button, const std::string& what);
     // The game's sign-in, clock, store and restarts (ScriptSession.cpp).
@@ -79,4 +84,5 @@ private:
     ScriptClock clock;
     bool clockSet = false;
     ScriptDialogs dialogs;
+    ScriptView* view = nullptr;
 };

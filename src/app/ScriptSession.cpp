@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptValue.h"
+#include "app/ScriptView.h"
 #include "app/StopSignals.h"
 #include "core/Http.h"
 #include "core/Prefs.h"
@@ -22,6 +23,9 @@ void ScriptRunner::Tick(float dt) {
     app.Tick(dt);
     if (clockSet) {
         clock.Advance(dt);
+    }
+    if (view) {
+        view->ShowFrame();
     }
 }
 
@@ -90,6 +94,9 @@ bool ScriptRunner::Restart(bool runQuitHandlers) {
         return false;
     }
     AnswerSignIns();
+    if (view) {
+        view->ShowScene(app.GetScene());
+    }
     return true;
 }
 

@@ -40,15 +40,18 @@ bool HasDisplay() {
 
 // Nothing when the window can start (or the game plays headless instead); otherwise the exit status.
 std::optional<int> CheckDisplay(AppOptions& options) {
-    if (options.mode != AppOptions::Mode::Window && options.mode != AppOptions::Mode::Screenshot) {
+    bool scriptWindow = options.mode == AppOptions::Mode::Script && options.window;
+    if (options.mode != AppOptions::Mode::Window && options.mode != AppOptions::Mode::Screenshot &&
+        !scriptWindow) {
         return std::nullopt;
     }
     if (HasDisplay()) {
         return std::nullopt;
     }
-    if (options.mode == AppOptions::Mode::Screenshot) {
-        std::cerr << "idle-rpg: no display for the screenshot (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "QT_QPA_PLATFORM=offscreen draws without one\n";
+    if (options.mode != AppOptions::Mode::Window) {
+        std::cerr
+            << "idle-rpg: no display for the " << (scriptWindow ? "script's window" : "screenshot")
+            << " (neither DISPLAY nor WAYLAND_DISPLAY is set); QT_QPA_PLATFORM=offscreen draws without one\n";
         return AppOptions::EXIT_FAILED;
     }
     std::cerr << "idle-rpg: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing headless\n";
@@ -73,14 +76,17 @@ std::optional<int> OpenScript(const std::string& path, std::ifstream& script) {
 
 // A script stopped by SIGINT or SIGTERM still runs the quit handlers; its exit status tells the signal.
 int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
-    int status = 0;
-    {
+    auto play = [&](ScriptView* view) {
         ScriptRunner runner(app, std::cout, std::cerr);
         if (options.logToStdout) {
             runner.MirrorLog();
         }
-        status = runner.Run(script);
-    }
+        runner.UseView(view);
+        return runner.Run(script);
+    };
+    int status = options.window
+                     ? RunScriptInWindow(app, options, [&](ScriptView& view) { return play(&view); })
+                     : play(nullptr);
     if (int signal = StopSignals::Received()) {
         app.Quit();
         status = SIGNAL_EXIT_BASE + signal;

@@ -19,6 +19,9 @@ public:
 
     const std::string& Name() const { return name; }
     Scene& GetScene() const { return scene; }
+    // Tells this object from every other the scene has made, also from a later one made where a
+    // destroyed object's memory was: no two objects of a scene ever share it.
+    uint64_t Serial() const { return serial; }
 
     // Hierarchy.
     SceneObject* Parent() const { return parent; }

@@ -38,6 +38,13 @@ TEST(AppOptions, RunnersAndTheirSettingsAreRead) {
     EXPECT_EQ(script.mode, AppOptions::Mode::Script);
     EXPECT_EQ(script.scriptPath, "a.script");
     EXPECT_TRUE(script.logToStdout);
+    EXPECT_FALSE(script.window);
+
+    AppOptions shownScript;
+    ASSERT_FALSE(Parse({"--script", "a.script", "--window", "--size", "360x640"}, shownScript).status);
+    EXPECT_EQ(shownScript.mode, AppOptions::Mode::Script);
+    EXPECT_TRUE(shownScript.window);
+    EXPECT_EQ(shownScript.windowSize, std::pair(360, 640));
 
     AppOptions window;
     ASSERT_FALSE(Parse({"--verbose", "--data-dir", "my data"}, window).status);
@@ -113,6 +120,9 @@ TEST(AppOptions, MalformedCommandLinesAreRefusedWithAReason) {
                                           {"--simulate", "2", "--fast"},
                                           {"--export-save", "a.json", "--import-save", "b.json"},
                                           {"--import-save", "a.json", "--script", "s"},
+                                          {"--window"},
+                                          {"--screenshot", "a.png", "--window"},
+                                          {"--script", "s", "--size", "360x640"},
                                           {"--export-save", ""},
                                           {"--what"},
                                           {"stray"}}) {
@@ -131,8 +141,8 @@ TEST(AppOptions, HelpListsEveryOptionAndVersionNamesTheBuild) {
         EXPECT_EQ(parsed.status, AppOptions::EXIT_OK);
         EXPECT_TRUE(parsed.err.empty());
         for (const char* option : {"--headless", "--seconds S", "--fast", "--script FILE", "--log-to-stdout",
-                                   "--screenshot FILE", "--frames N", "--tab N", "--size WxH", "--seed N",
-                                   "--data-dir DIR", "--verbose", "--version", "Exit status"}) {
+                                   "--window", "--screenshot FILE", "--frames N", "--tab N", "--size WxH",
+                                   "--seed N", "--data-dir DIR", "--verbose", "--version", "Exit status"}) {
             EXPECT_NE(parsed.out.find(option), std::string::npos) << option << " missing from\n"
                                                                   << parsed.out;
         }

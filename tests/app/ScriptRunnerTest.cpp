@@ -65,6 +65,9 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"active nothingHere", "no object named nothingHere"},
              Case{"set EquipmentUI.rowCount 3", "read-only"},
              Case{"set EquipmentUI.autoDisassembleCommon yes", "bad value"},
+             Case{"selected uiText_gjsd", "no button named uiText_gjsd"},
+             Case{"screenshot shot.png", "screenshot needs the window (--window)"},
+             Case{"screenshot", "screenshot takes the path"},
              Case{"dance", "unknown command dance"},
          }) {
         Outcome outcome =

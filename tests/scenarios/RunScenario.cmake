@@ -20,6 +20,10 @@ else()
     list(APPEND args ${extra})
   endif()
 endif()
+# A script played in the game's window (--window in NAME.args) draws offscreen, never on a display;
+# its screenshot command writes into screenshots/ here.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 string(RANDOM LENGTH 10 tag)
 set(data ${CMAKE_CURRENT_BINARY_DIR}/scenario-data-${name}-${tag})
 if(kind STREQUAL ".headless")

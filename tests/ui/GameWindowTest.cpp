@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -329,6 +330,33 @@ TEST(ScreenshotOption, ThePictureHasTheSizeAskedFor) {
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(QImage(picture).size(), QSize(360, 640));
+}
+
+// A script played in the window: its pictures show the window at the moment asked for, at the size
+// asked for, also after the game started again; a picture that cannot be written stops the script.
+TEST(ScriptInTheWindow, ItsScreenshotsShowThePlayAtTheSizeAskedFor) {
+    QTemporaryDir dir;
+    QString battle = dir.filePath("battle.png"), settings = dir.filePath("settings.png");
+    QString restarted = dir.filePath("restarted.png");
+    QFile script(dir.filePath("play.script"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("frames 30\nscreenshot %1\nclick buttons[4]\nframes 1\nscreenshot %2\n"
+                         "restart\nframes 30\nscreenshot %3\nscreenshot %4/no/such/folder/x.png\nframes 1\n")
+                     .arg(battle, settings, restarted, dir.path())
+                     .toUtf8());
+    script.close();
+    QProcess program;
+    program.start(IDLE_RPG_PROGRAM, {"--script", script.fileName(), "--window", "--size",
+                                     QString::fromUtf8("360×640"), "--account", QString::fromUtf8("玩家")});
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardError().contains("line 9: cannot save the screenshot"));
+    for (const QString& picture : {battle, settings, restarted}) {
+        QImage shot(picture);
+        EXPECT_EQ(shot.size(), QSize(360, 640)) << picture.toStdString();
+        EXPECT_GT(ColoursIn(shot), 50) << picture.toStdString();
+    }
+    EXPECT_NE(QImage(battle), QImage(settings)) << "the settings tab shows once its button was pressed";
 }
 
 }  // namespace

@@ -133,6 +133,48 @@ TEST_F(SceneViewMirror, ANewObjectOnAFreedAddressShowsItsOwnText) {
     }
 }
 
+// Signing out builds the whole scene again within one frame: its objects and their widgets are made
+// where the old ones were, a text where a button of the same size was. Each is drawn as what it is now,
+// and nothing of the old scene is drawn again.
+TEST_F(SceneViewMirror, ASceneBuiltAgainIsDrawnAsWhatItHoldsNow) {
+    constexpr int ITEMS = 12;
+    int builds = 0;
+    scene.AddScene(0, [&builds](Scene& built) {
+        SceneObject& panel = built.CreateObject("panel");
+        for (int i = 0; i < ITEMS; ++i) {
+            SceneObject& item = built.CreateObject("item" + std::to_string(i), &panel);
+            std::string caption = "第" + std::to_string(builds) + "次";
+            if ((i + builds) % 2 == 0) {
+                item.AddComponent<Text>().SetText(caption);
+            } else {
+                item.AddComponent<Button>().SetLabel(caption);
+            }
+        }
+        ++builds;
+    });
+    scene.LoadSceneNow(0);
+    Frame();
+    for (int round = 1; round <= 20; ++round) {
+        scene.LoadScene(0);
+        Frame();
+        std::string caption = "第" + std::to_string(round) + "次";
+        for (int i = 0; i < ITEMS; ++i) {
+            QString name = QString::fromStdString("item" + std::to_string(i));
+            QList<QWidget*> controls = root.findChildren<QWidget*>(name);
+            ASSERT_EQ(controls.size(), 1) << "round " << round << ", item " << i;
+            if ((i + round) % 2 == 0) {
+                auto* label = dynamic_cast<TextLabel*>(controls.front());
+                ASSERT_NE(label, nullptr) << "round " << round << ", item " << i;
+                EXPECT_EQ(Shown(label), caption);
+            } else {
+                auto* button = dynamic_cast<QPushButton*>(controls.front());
+                ASSERT_NE(button, nullptr) << "round " << round << ", item " << i;
+                EXPECT_EQ(button->text().toStdString(), caption);
+            }
+        }
+    }
+}
+
 TEST_F(SceneViewMirror, InactiveObjectsAndTheirChildrenAreHidden) {
     SceneObject& panel = scene.CreateObject("EquipmentPanel");
     Add<Text>("totalStatsText", &panel).SetText("攻击：10");

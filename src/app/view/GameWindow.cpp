@@ -19,10 +19,15 @@ const char* GEOMETRY_KEY = "window/geometry";
 }  // namespace
 
 GameWindow::GameWindow(Game game, QString settingsFile, std::optional<QSize> size)
-    : game(std::move(game)),
-      settingsFile(std::move(settingsFile)),
-      view(this->game.scene, MakeContent()),
-      gui(*this) {
+    : game(std::move(game)), settingsFile(std::move(settingsFile)), shown(&this->game.scene), gui(*this) {
+    // The panels scroll inside the window rather than being cut off when it is small.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(scroll);
+    view = std::make_unique<SceneView>(*shown, MakeRoot());
     setObjectName("gameWindow");
     setWindowTitle(QString::fromUtf8(TITLE));
     frameTimer.setTimerType(Qt::PreciseTimer);
@@ -38,18 +43,19 @@ void GameWindow::NameApplication() {
     QGuiApplication::setDesktopFileName(PROGRAM_NAME);
 }
 
-// The panels scroll inside the window rather than being cut off when it is small.
-QWidget& GameWindow::MakeContent() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+// What the view builds in; a new one takes the old one's place, which goes with all it held.
+QWidget& GameWindow::MakeRoot() {
     auto* root = new QWidget;
     root->setObjectName("gameRoot");
     scroll->setWidget(root);
-    layout->addWidget(scroll);
     return *root;
+}
+
+void GameWindow::ShowScene(Scene& scene) {
+    // The old view goes first: its bindings point into the scene that is gone.
+    view.reset();
+    shown = &scene;
+    view = std::make_unique<SceneView>(scene, MakeRoot());
 }
 
 void GameWindow::PlaceWindow(std::optional<QSize> size) {
@@ -76,9 +82,13 @@ void GameWindow::Start() {
 
 void GameWindow::RunFrame(float dt) {
     game.tick(dt);
-    gui.RunPass(game.scene);
-    view.Update();
-    if (game.scene.QuitRequested()) {
+    ShowFrame();
+}
+
+void GameWindow::ShowFrame() {
+    gui.RunPass(*shown);
+    view->Update();
+    if (shown->QuitRequested()) {
         close();
     }
 }

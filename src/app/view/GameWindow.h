@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/view/SceneView.h"
@@ -35,9 +36,14 @@ public:
 
     // Shows the window and starts the frames.
     void Start();
-    // One frame: the game's frame of dt seconds, the GUI pass, then the view. A quit the game
-    // asked for closes the window.
+    // One frame: the game's frame of dt seconds, then what the window shows of it.
     void RunFrame(float dt);
+    // What follows every frame of the game: the GUI pass, then the view. A quit the game asked
+    // for closes the window.
+    void ShowFrame();
+    // The window shows `scene` from now on, drawn afresh: the game started again in a new scene
+    // and the old one, with every widget the view knew, is gone.
+    void ShowScene(Scene& scene);
 
     // A phone screen.
     static constexpr QSize DEFAULT_SIZE{540, 960};
@@ -50,7 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget& MakeContent();
+    QWidget& MakeRoot();
     void PlaceWindow(std::optional<QSize> size);
     void OnFrameTimer();
     void ScheduleNextFrame();
@@ -58,7 +64,8 @@ private:
     Game game;
     QString settingsFile;
     QScrollArea* scroll = nullptr;
-    SceneView view;
+    Scene* shown;
+    std::unique_ptr<SceneView> view;
     WindowGui gui;
     QTimer frameTimer;
     QElapsedTimer clock;

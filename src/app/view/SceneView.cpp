@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "app/view/PriorityLayout.h"
 #include "app/view/OverlayFit.h"
+#include "app/view/PriorityLayout.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
 #include "core/Layout.h"
@@ -106,14 +106,16 @@ void SceneView::DropStaleNodes(std::vector<QWidget*>& doomed) {
     for (auto& [object, node] : nodes) {
         node.seen = false;
     }
+    // A node is its object's only while the object at that address is the one it was made for: a
+    // scene built again (a sign-out) makes its objects, and their widgets, where the old ones were.
     for (const auto& object : scene.Objects()) {
         auto found = nodes.find(object.get());
-        // A freed object's address may already hold a new one: same components or it is rebuilt.
-        if (found != nodes.end() && !object->IsDestroyed() &&
+        if (found != nodes.end() && !object->IsDestroyed() && found->second.serial == object->Serial() &&
             found->second.components == ComponentsOf(*object)) {
             found->second.seen = true;
         }
     }
+    // The bindings of a node that goes leave with it, before anything is drawn: their widgets are gone.
     std::erase_if(bindings, [&](const ControlBinding& binding) {
         auto found = nodes.find(binding.Owner());
         return found == nodes.end() || !found->second.seen;
@@ -124,16 +126,13 @@ void SceneView::DropStaleNodes(std::vector<QWidget*>& doomed) {
         }
         return !entry.second.seen;
     });
-    // What is kept may sit at an address that was freed and reused: draw it afresh.
-    for (ControlBinding& binding : bindings) {
-        binding.Redraw();
-    }
 }
 
 void SceneView::MakeNode(SceneObject& object) {
     Node& node = nodes[&object];
     const Layout* hint = object.GetComponent<Layout>();
     node.seen = true;
+    node.serial = object.Serial();
     node.components = ComponentsOf(object);
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;

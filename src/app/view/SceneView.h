@@ -64,7 +64,8 @@ private:
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
-        std::vector<const Component*> components;  // to tell a reused address from the same object
+        uint64_t serial = 0;                       // the object's, which no later object shares
+        std::vector<const Component*> components;  // a component added since: the node is made anew
         bool seen = false;
         bool showsSomething = false;
     };

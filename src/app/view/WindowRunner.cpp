@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "app/view/DesktopDialogs.h"
 #include "app/view/GameWindow.h"
+#include "app/view/ScriptWindow.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
 #include "platform/LocalAccounts.h"
@@ -92,30 +93,54 @@ int Play(QApplication& application, GameWindow& window) {
     return application.exec();
 }
 
-}  // namespace
-
-int RunWindow(GameApp& app, const AppOptions& options) {
+// The desktop application, named and dressed as the game, for as long as `run` runs.
+int WithApplication(const std::function<int(QApplication&)>& run) {
     int argc = 1;
     char name[] = "idle-rpg";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     GameWindow::NameApplication();
     Theme::Apply(application);
+    return run(application);
+}
+
+std::optional<QSize> SizeAskedFor(const AppOptions& options) {
+    if (!options.windowSize) {
+        return std::nullopt;
+    }
+    return QSize(options.windowSize->first, options.windowSize->second);
+}
+
+int RunGameWindow(QApplication& application, GameApp& app, const AppOptions& options) {
     bool screenshot = options.mode == AppOptions::Mode::Screenshot;
     // A screenshot shows the window at the size asked for, else the default one, and leaves the
     // player's remembered one alone.
     QString settingsFile =
         screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
-    std::optional<QSize> size;
-    if (options.windowSize) {
-        size = QSize(options.windowSize->first, options.windowSize->second);
-    }
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
-                      settingsFile, size);
+                      settingsFile, SizeAskedFor(options));
     AskNamesIn(window, app.Accounts());
     DesktopDialogs dialogs(window);
     app.UseDialogs(&dialogs);
     int status = screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
     app.UseDialogs(nullptr);
     return status;
+}
+
+}  // namespace
+
+int RunWindow(GameApp& app, const AppOptions& options) {
+    return WithApplication(
+        [&](QApplication& application) { return RunGameWindow(application, app, options); });
+}
+
+int RunScriptInWindow(GameApp& app, const AppOptions& options, const std::function<int(ScriptView&)>& play) {
+    return WithApplication([&](QApplication&) {
+        // The script ticks the game and runs the quit handlers itself; the window only shows them.
+        GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [] {}}, QString(),
+                          SizeAskedFor(options));
+        window.show();
+        ScriptWindow shown(window);
+        return play(shown);
+    });
 }
