@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "account/CDKClientMgr.h"
 #include "account/LoginPanel.h"
@@ -22,6 +23,7 @@
 #include "save/GameDataJson.h"
 #include "save/SaveBackups.h"
 #include "save/SaveExport.h"
+#include "screens/UIManager1.h"
 
 namespace {
 constexpr const char* NO_DIALOGS = "无法选择文件";
@@ -39,6 +41,19 @@ std::string ExportFileName() {
 
 void SettingPanel::Start() {
     save = GetScene().FindObjectOfType<::AutoSaveSystem>();
+    const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
+    if (accountNameText) {
+        accountNameText->SetText("当前账号：" + (account ? account->name : std::string("未登录")));
+    }
+    // The screens start before the tab bar, so the bar opens on this one.
+    if (save && !save->replacedNotice.empty()) {
+        if (uiText_SaveStatus) {
+            uiText_SaveStatus->SetText(std::exchange(save->replacedNotice, {}));
+        }
+        if (tabBar) {
+            tabBar->firstPanel = tabIndex;
+        }
+    }
     if (Btn_Logout && LoginPanel) {
         Btn_Logout->onClick.AddListener([this] { LoginPanel->Logout(); });
     }
@@ -66,13 +81,21 @@ void SettingPanel::CDKExchange() {
     std::string code = InputField_CDK ? InputField_CDK->GetText() : std::string();
     Log::Info(code);
     const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
+    auto show = [this](const std::string& line) {
+        if (cdkResultText) {
+            cdkResultText->SetText(line);
+        }
+    };
     if (!account) {
         Log::Error("未登录，无法兑换礼包码");
+        show("兑换失败：请先登录");
         return;
     }
     Log::Info(account->unionId);
     std::string nonce = GenerateRandomString(5);
-    StartCoroutine(CDKClientMgr::StartRequest(CDKClientMgr(nonce, code, account->unionId), GetServices()));
+    // The routine stops with this screen, so the line it reports to is always there.
+    StartCoroutine(
+        CDKClientMgr::StartRequest(CDKClientMgr(nonce, code, account->unionId), GetServices(), show));
 }
 
 std::string SettingPanel::GenerateRandomString(int length) {
@@ -156,6 +179,8 @@ void SettingPanel::LoadReplaced(const SaveExport& contents, const std::string& d
         return;
     }
     Log::Info(done);
+    // The game is built again; the screen of the new one says what happened.
+    save->replacedNotice = done;
     if (LoginPanel) {
         LoginPanel->SignInAgain();
     }

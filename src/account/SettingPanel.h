@@ -1,5 +1,6 @@
-// The settings screen: the sign-out button, the gift-code field with its redeem button, exporting
-// and importing the account's save through files, and the list of its backups to restore one.
+// The settings screen: who is playing, the sign-out button, the gift-code field with its redeem
+// button and the line that says how a redemption went, exporting and importing the account's save
+// through files, and the list of its backups to restore one.
 #pragma once
 
 #include <string>
@@ -15,16 +16,20 @@ class LoginPanel;
 class SceneObject;
 class SaveExport;
 class Text;
+class UIManager1;
 
 class SettingPanel : public Component {
 public:
     static constexpr const char* NONCE_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
+    // Engine moments: wires the buttons, names the account, and shows what an import or a restore
+    // did before the game was built again (the tab bar then opens on this screen).
     void Start() override;
     // Shows the backups again whenever the save has kept a new one.
     void Update() override;
 
-    // The redeem button: the typed code, signed and sent for the signed-in account.
+    // The redeem button: the typed code, signed and sent for the signed-in account; cdkResultText
+    // follows the request and then says what came of it.
     void CDKExchange();
     // length characters, each drawn alike from NONCE_CHARACTERS by a generator made for the call.
     static std::string GenerateRandomString(int length);
@@ -40,9 +45,11 @@ public:
     void ShowBackups();
 
     // Configured in the scene.
+    Text* accountNameText = nullptr;
     Button* Btn_Logout = nullptr;
     Button* Btn_CDK = nullptr;
     InputField* InputField_CDK = nullptr;
+    Text* cdkResultText = nullptr;
     ::LoginPanel* LoginPanel = nullptr;
     Button* Btn_ExportSave = nullptr;
     Button* Btn_ImportSave = nullptr;
@@ -51,6 +58,9 @@ public:
     std::vector<SceneObject*> backupRows;
     std::vector<Text*> backupTimes;
     std::vector<Button*> restoreButtons;
+    // The tab bar and this screen's panel on it.
+    UIManager1* tabBar = nullptr;
+    int tabIndex = 0;
 
 private:
     void ShowStatus(const std::string& text);

@@ -30,4 +30,12 @@ public:
     virtual std::shared_ptr<FileTask> OpenFile() = 0;
     // Asks the question; anything but a clear yes is a no.
     virtual std::shared_ptr<ConfirmTask> Confirm(const std::string& question) = 0;
+    // The same, before some other action than a restore: a dialog titled `title` whose yes button
+    // reads `yes` (the action). Dialogs without titles or captions just ask.
+    virtual std::shared_ptr<ConfirmTask> ConfirmAction(const std::string& title, const std::string& question,
+                                                       const std::string& yes) {
+        (void)title;
+        (void)yes;
+        return Confirm(question);
+    }
 };

@@ -7,6 +7,7 @@
 #include "core/Services.h"
 #include "core/Text.h"
 #include "player/Player.h"
+#include "screens/AwayPanel.h"
 
 namespace {
 BigInt Sum(const std::vector<BigInt>& window) {
@@ -61,6 +62,34 @@ void OnLineMgr::PayAbsence() {
     } else {
         Log::Info(message);
     }
+    if (minutes > 0) {
+        WelcomeBack(gold, exp);
+    }
+}
+
+void OnLineMgr::WelcomeBack(const BigInt& gold, const BigInt& exp) const {
+    if (awayPanel) {
+        awayPanel->Show({"欢迎回来！", "离开时间：" + AwayTimeText(offlineTime),
+                         Format("离线收益：{0} 金币，{1} 经验", gold, exp)});
+    }
+}
+
+std::string OnLineMgr::AwayTimeText(const BigInt& seconds) {
+    struct Unit {
+        long long seconds;
+        const char* name;
+    };
+    static constexpr Unit UNITS[] = {{86400, "天"}, {3600, "小时"}, {60, "分钟"}, {1, "秒"}};
+    std::string text;
+    BigInt left = seconds;
+    for (const Unit& unit : UNITS) {
+        BigInt count = left / unit.seconds;
+        left = left - count * unit.seconds;
+        if (count > 0) {
+            text += count.ToString() + unit.name;
+        }
+    }
+    return text.empty() ? "0秒" : text;
 }
 
 BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
@@ -69,8 +98,8 @@ BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {
     if (m_MinuteTxt) {
-        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() +
-                             " 经验：" + Sum(minuteAllExpValue).ToString());
+        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() + " 经验：" +
+                             Sum(minuteAllExpValue).ToString());
     }
 }
 
@@ -156,10 +185,8 @@ void OnLineMgr::Reset() {
 
 std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {
     static const RecordField<OnLineMgr> fields[] = {
-        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"),
-        FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
-        FieldOf<&OnLineMgr::tempTime>("tempTime"),
-        FieldOf<&OnLineMgr::currentTime>("currentTime"),
+        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"), FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
+        FieldOf<&OnLineMgr::tempTime>("tempTime"),       FieldOf<&OnLineMgr::currentTime>("currentTime"),
         FieldOf<&OnLineMgr::isInit>("isInit"),
     };
     return fields;

@@ -1,5 +1,6 @@
 // The idle earnings: samples what the battle pays each second into a one-minute window, shows
-// it per minute, keeps it in the exit record, and pays every whole minute of absence at sign-in.
+// it per minute, keeps it in the exit record, and pays every whole minute of absence at sign-in,
+// welcoming the player back with what it paid.
 #pragma once
 
 #include <span>
@@ -12,6 +13,7 @@
 #include "core/RecordFields.h"
 #include "idle/GoldExpInfo.h"
 
+class AwayPanel;
 class Text;
 
 class OnLineMgr : public Component {
@@ -52,6 +54,7 @@ public:
     BigInt tempTotalExp = 0;
     std::string GameTimeKey = KEY_PREFIX;
     Text* m_MinuteTxt = nullptr;
+    AwayPanel* awayPanel = nullptr;
     LocalTime currentGameTime;
     BigInt offlineTime = 0;
     GoldExpInfo goldExpInfo;
@@ -60,5 +63,9 @@ public:
 private:
     void Sample();
     void PayAbsence();
+    // The welcome back's lines: the time away, and what it paid for its whole minutes.
+    void WelcomeBack(const BigInt& gold, const BigInt& exp) const;
+    // "1天2小时3分钟4秒": a time span's parts, the ones that are not zero.
+    static std::string AwayTimeText(const BigInt& seconds);
     static void DropOldest(std::vector<BigInt>& window);
 };

@@ -83,6 +83,8 @@ public:
     static bool EquipItem(const EquipmentPtr& item);
     static bool UnEquipItem(EquipmentType type);
     static double DisassembleItem(const EquipmentPtr& item);
+    // The gold breaking an item down pays: 10 to the power of its rarity + 1.
+    static BigInt DisassemblyValue(const Equipment& item);
     static bool UpgradeItem(const EquipmentPtr& item);
     static bool StarItem(const EquipmentPtr& item);
 

@@ -44,10 +44,14 @@ bool Player::UnEquipItem(EquipmentType type) {
 
 // Pays 10^(rarity + 1) gold. Only carried items are broken down, so the totals stay as they are.
 double Player::DisassembleItem(const EquipmentPtr& item) {
-    BigInt value(std::pow(10.0, static_cast<double>(item->rarity) + 1));
+    BigInt value = DisassemblyValue(*item);
     playerGold += value;
     RemoveFromInventory(item);
     return static_cast<double>(value);
+}
+
+BigInt Player::DisassemblyValue(const Equipment& item) {
+    return BigInt(std::pow(10.0, static_cast<double>(item.rarity) + 1));
 }
 
 bool Player::UpgradeItem(const EquipmentPtr& item) {

@@ -80,6 +80,7 @@ void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     OnLineMgr* theirs = copy.GameObject().GetComponent<OnLineMgr>();
     if (onLineMgr && theirs) {
         onLineMgr->m_MinuteTxt = theirs->m_MinuteTxt;
+        onLineMgr->awayPanel = theirs->awayPanel;
     }
 }
 

@@ -68,6 +68,8 @@ public:
     BattleSystem* battleSystem = nullptr;
     std::optional<GameData> cachedGameData;
     std::string GameDataName = DEFAULT_KEY;
+    // What an import or a restored backup did, for the settings screen of the game built next.
+    std::string replacedNotice;
 
 private:
     // A later copy of the scene hands what it was configured with to the one that stays.

@@ -4,9 +4,24 @@
 #include "core/Button.h"
 #include "core/ProgressBar.h"
 #include "core/Text.h"
+#include "idle/OnLineMgr.h"
 #include "scene/SceneBuilding.h"
+#include "screens/AwayPanel.h"
 
-Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
+namespace {
+// Over the whole battle screen while it shows; closed until the time away pays something.
+AwayPanel& BuildAwayPanel(Scene& scene, SceneObject& battlePanel) {
+    SceneObject& panel = AddGroup(scene, "awayPanel", battlePanel, Layout::Kind::Overlay);
+    panel.SetActive(false);
+    AwayPanel& away = panel.AddComponent<AwayPanel>();
+    away.awayText = &AddWidget<Text>(scene, "awayText", panel);
+    away.awayText->SetRichText(false);
+    away.awayCloseButton = &AddButton(scene, "awayCloseButton", panel, "确定");
+    return away;
+}
+}  // namespace
+
+void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, OnLineMgr& earnings) {
     SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
 
     SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
@@ -21,7 +36,7 @@ Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) 
     battle.uiText_MonsterHealth = &AddWidget<Text>(scene, "uiText_MonsterHealth", monster);
 
     // What a minute of play earns, right under the status, where the player looks first.
-    Text& perMinute = AddWidget<Text>(scene, "m_MinuteTxt", panel);
+    earnings.m_MinuteTxt = &AddWidget<Text>(scene, "m_MinuteTxt", panel);
 
     SceneObject& speed = AddGroup(scene, "AttackSpeedRow", panel, Layout::Kind::Horizontal);
     battle.decreaseAttackSpeedButton = &AddButton(scene, "decreaseAttackSpeedButton", speed, "降低攻速");
@@ -34,5 +49,5 @@ Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) 
 
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
-    return perMinute;
+    earnings.awayPanel = &BuildAwayPanel(scene, panel);
 }

@@ -66,6 +66,9 @@ void BuildTopRow(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     ui.upgradeAllButton = &AddButton(scene, "upgradeAllButton", tabs, "一键强化");
     ui.disassembleAllButton = &AddButton(scene, "disassembleAllButton", tabs, "一键分解");
     ui.inventoryCountText = &AddWidget<Text>(scene, "inventoryCountText", tabs);
+    // Under the row: what its bulk actions did, or why they did nothing.
+    ui.equipmentHintText = &AddWidget<Text>(scene, "equipmentHintText", panel);
+    ui.equipmentHintText->SetRichText(false);
 }
 
 // The slots over the summed stats of what they hold.
@@ -128,6 +131,9 @@ void BuildItemDetail(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     ui.upgradeCostText = &AddWidget<Text>(scene, "upgradeCostText", prices);
     ui.palayerstarText = &AddWidget<Text>(scene, "palayerstarText", prices);
     ui.upgradeCostText1 = &AddWidget<Text>(scene, "upgradeCostText1", prices);
+    // Over the buttons: why the last press did nothing.
+    ui.itemHintText = &AddWidget<Text>(scene, "itemHintText", *ui.itemDetailPanel);
+    ui.itemHintText->SetRichText(false);
 
     SceneObject& actions = AddGroup(scene, "ItemActionRow", *ui.itemDetailPanel, Layout::Kind::Horizontal);
     ui.Toggle_IsLock = &AddFilter(scene, "Toggle_IsLock", actions, "锁定");

@@ -48,7 +48,8 @@ void BuildGameScene(Scene& scene) {
     std::vector<SceneObject*> panels = AddTabPanels(scene, root, tabs.size());
     BuildStatsPanel(scene, *panels[2]);
     BuildMonsterSelectionPanel(scene, *panels[3]);
-    SettingPanel& settings = BuildSettingsPanel(scene, *panels[4]);
+    constexpr int SETTINGS_TAB = 4;
+    SettingPanel& settings = BuildSettingsPanel(scene, *panels[SETTINGS_TAB]);
 
     // What works every frame sits here, where no tab hides it: the fight goes on on every tab.
     // Components start in the order their objects were made, so this object comes after the
@@ -56,7 +57,7 @@ void BuildGameScene(Scene& scene) {
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
     BattleSystem& battle = systems.AddComponent<BattleSystem>();
-    earnings.m_MinuteTxt = &BuildBattlePanel(scene, *panels[0], battle);
+    BuildBattlePanel(scene, *panels[0], battle, earnings);
     save.battleSystem = &battle;
     EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
     BuildEquipmentPanel(scene, *panels[1], equipment);
@@ -64,6 +65,8 @@ void BuildGameScene(Scene& scene) {
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);
+    settings.tabBar = &tabBar;
+    settings.tabIndex = SETTINGS_TAB;
 
     // The game waits behind the login screen until someone signs in.
     root.SetActive(false);

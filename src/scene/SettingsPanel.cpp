@@ -35,10 +35,14 @@ void BuildBackupList(Scene& scene, SceneObject& panel, SettingPanel& settings) {
 SettingPanel& BuildSettingsPanel(Scene& scene, SceneObject& parent) {
     SceneObject& panel = AddGroup(scene, "SettingPanel", parent, Layout::Kind::Vertical);
     SettingPanel& settings = panel.AddComponent<SettingPanel>();
+    settings.accountNameText = &AddWidget<Text>(scene, "accountNameText", panel);
     SceneObject& codeRow = AddGroup(scene, "GiftCodeRow", panel, Layout::Kind::Horizontal);
     settings.InputField_CDK = &AddWidget<InputField>(scene, "InputField_CDK", codeRow);
     settings.InputField_CDK->SetPlaceholder("输入礼包码");
     settings.Btn_CDK = &AddButton(scene, "Btn_CDK", codeRow, "兑换");
+    // Under the field: how the redemption goes.
+    settings.cdkResultText = &AddWidget<Text>(scene, "cdkResultText", panel);
+    settings.cdkResultText->SetRichText(false);
     SceneObject& saveRow = AddGroup(scene, "SaveFileRow", panel, Layout::Kind::Horizontal);
     settings.Btn_ExportSave = &AddButton(scene, "Btn_ExportSave", saveRow, "导出存档");
     settings.Btn_ImportSave = &AddButton(scene, "Btn_ImportSave", saveRow, "导入存档");

@@ -18,6 +18,8 @@ Sxfp& BuildStatsPanel(Scene& scene, SceneObject& parent) {
     stats.availableStatPointsText = &AddWidget<Text>(scene, "availableStatPointsText", panel);
     stats.statInputField = &AddWidget<InputField>(scene, "statInputField", panel);
     stats.statInputField->SetPlaceholder("输入要分配的点数");
+    stats.statHintText = &AddWidget<Text>(scene, "statHintText", panel);
+    stats.statHintText->SetRichText(false);
 
     // One row per attribute: its points, then the button that spends on it.
     SceneObject& attributes = AddGroup(scene, "StatGrid", panel, Layout::Kind::Grid);

@@ -10,6 +10,8 @@
 #include "core/Button.h"
 #include "core/Format.h"
 #include "core/Log.h"
+#include "core/PlayerDialogs.h"
+#include "core/Services.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
 #include "equipment/Equipment.h"
@@ -42,6 +44,8 @@ constexpr bool EquipmentUI::*RARITY_FILTERS[] = {
     &EquipmentUI::autoDisassembleSuperior, &EquipmentUI::autoDisassembleRare,
     &EquipmentUI::autoDisassembleEpic,     &EquipmentUI::autoDisassembleLegendary,
 };
+
+constexpr const char* HIGHEST_STAR = "已达最高星级（10星），无法继续升星";
 
 bool HasNoSideEffects(const Equipment& item) {
     return item.PierceArmor <= 0 && item.ExtraDamage <= 0 && item.LifeSteal <= 0 && item.ThornsDamage <= 0 &&
@@ -105,7 +109,7 @@ void EquipmentUI::Awake() {
 void EquipmentUI::Start() {
     equipmentTabButton->onClick.AddListener([this] { ShowPanel(true); });
     inventoryTabButton->onClick.AddListener([this] { ShowPanel(false); });
-    disassembleAllButton->onClick.AddListener([this] { DisassembleAll(); });
+    disassembleAllButton->onClick.AddListener([this] { StartCoroutine(AskDisassembleAll()); });
     itemDetailCloseButton->onClick.AddListener([this] { CloseItemDetail(); });
     SyncTogglesFromFlags();
     upgradeAllButton->onClick.AddListener([this] { OnUpgradeAllButton(); });
@@ -131,6 +135,7 @@ void EquipmentUI::OnDestroy() {
 void EquipmentUI::ShowPanel(bool showEquipment) {
     equipmentPanel->SetActive(showEquipment);
     inventoryPanel->SetActive(showEquipment);
+    ShowEquipmentHint("");
     UpdateUI();
 }
 
@@ -160,6 +165,7 @@ void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
     Toggle_IsLock->onValueChanged.RemoveAllListeners();
     Toggle_IsLock->SetIsOn(item->isLock);
     selectedItem = item;
+    ShowItemHint("");
     // The buttons are settled before the panel shows, so that a button the panel hides never
     // comes to life only to wait there.
     equipButton->GameObject().SetActive(fromInventory);
@@ -181,6 +187,11 @@ void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
     upgradeButton->onClick.AddListener([this] { OnUpgradeButton(); });
     upstarButton->onClick.AddListener([this] { OnUpgradeStarButton(); });
     Toggle_IsLock->onValueChanged.AddListener([this](bool isOn) { OnUpgradeEquipmentLock(isOn); });
+    // A worn item is not broken down from here; the press still answers.
+    if (!fromInventory) {
+        disassembleButton->onClick.AddListener(
+            [this] { ShowItemHint("穿戴中的装备不能在这里分解，请先卸下"); });
+    }
     ShowPrices(*item);
 }
 
@@ -245,6 +256,8 @@ void EquipmentUI::OnUnequipButton() {
                     slot->OnUnequip();
                 }
             }
+        } else {
+            ShowEquipmentHint(Format("背包已满（{0}/{0}），无法卸下", Player::MAX_INVENTORY_SIZE));
         }
     }
     RestartBattle();
@@ -273,6 +286,7 @@ void EquipmentUI::OnUpgrade(const EquipmentPtr& item) {
     BigInt cost = UpgradeCost(*item);
     if (Player::playerGold < cost) {
         Log::Info("金币不足");
+        ShowItemHint(Format("金币不足：强化需要 {0} 金币", FormatLargeNumberF2(cost)));
         return;
     }
     Player::playerGold -= cost;
@@ -285,22 +299,27 @@ void EquipmentUI::OnUpgradeStarButton() {
     OnUpgradeStar(selectedItem);
 }
 
-// Stars stop at 10: an item there keeps its stars and the player's stones, without a word.
+// Stars stop at 10: an item there keeps its stars and the player's stones; the detail says so.
 void EquipmentUI::OnUpgradeStar(const EquipmentPtr& item) {
     if (!item) {
         return;
     }
     BigInt cost = UpgradeStarCost(*item);
+    bool highest = item->ascendinglevel > 9;
     if (Player::palayerstar < cost) {
         Log::Info("金币不足");
+        ShowItemHint(highest ? std::string(HIGHEST_STAR)
+                             : Format("升星石不足：升星需要 {0} 升星石", FormatLargeNumberF2(cost)));
         return;
     }
-    if (item->ascendinglevel <= 9) {
-        Player::palayerstar -= cost;
-        Player::StarItem(item);
-        UpdateUI();
-        ShowItemDetail(item, false);
+    if (highest) {
+        ShowItemHint(HIGHEST_STAR);
+        return;
     }
+    Player::palayerstar -= cost;
+    Player::StarItem(item);
+    UpdateUI();
+    ShowItemDetail(item, false);
 }
 
 void EquipmentUI::OnUpgradeEquipmentLock(bool isOn) {
@@ -317,6 +336,7 @@ void EquipmentUI::OnUpgradeAllButton() {
 // passes go on until one upgrades nothing. The new strength reaches the fight with the next monster.
 Routine EquipmentUI::UpgradeAll() {
     bool upgraded = true;
+    int upgrades = 0;
     while (upgraded) {
         upgraded = false;
         std::vector<EquipmentPtr> worn;
@@ -329,27 +349,36 @@ Routine EquipmentUI::UpgradeAll() {
                 Player::playerGold -= cost;
                 Player::UpgradeItem(item);
                 upgraded = true;
+                ++upgrades;
                 UpdateUI();
                 co_await WaitForSeconds(0.1f);
             }
         }
     }
     UpdateTotalStats();
+    if (upgrades > 0) {
+        ShowEquipmentHint(Format("一键强化完成：共强化 {0} 次", upgrades));
+    } else {
+        ShowEquipmentHint(Player::equippedItems.empty() ? "没有穿戴的装备可以强化"
+                                                        : "金币不足，没有可以强化的装备");
+    }
 }
 
 // A row's button gets here through the detail panel, which shows only carried items.
-void EquipmentUI::Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject) {
-    if (!equipment || equipment->isLock) {
-        return;
+bool EquipmentUI::Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject) {
+    if (equipment && equipment->isLock) {
+        ShowItemHint("装备已锁定，解锁后才能分解");
+        return false;
     }
     // An item whose row is gone has left the bag already: it is not paid for twice.
-    if (!EquipmentObjPairs.contains(equipment)) {
-        return;
+    if (!equipment || !EquipmentObjPairs.contains(equipment)) {
+        return true;
     }
     GetScene().Destroy(rowObject);
     Player::DisassembleItem(equipment);
     EquipmentObjPairs.erase(equipment);
     UpdateUI();
+    return true;
 }
 
 BigInt EquipmentUI::UpgradeCost(const Equipment& item) {
@@ -385,15 +414,65 @@ void EquipmentUI::AutoDisassembleItems() {
     UpdateUI();
 }
 
-void EquipmentUI::DisassembleAll() {
-    std::vector<EquipmentPtr> snapshot = Player::inventory;
-    for (const EquipmentPtr& item : snapshot) {
+Routine EquipmentUI::AskDisassembleAll() {
+    std::vector<EquipmentPtr> unlocked;
+    BigInt gold = 0;
+    for (const EquipmentPtr& item : Player::inventory) {
         if (!item->isLock) {
+            unlocked.push_back(item);
+            gold += Player::DisassemblyValue(*item);
+        }
+    }
+    PlayerDialogs* dialogs = GetServices().dialogs;
+    if (unlocked.empty() || !dialogs) {
+        ShowEquipmentHint(unlocked.empty() ? "没有可分解的装备（已锁定的装备不会分解）"
+                                           : "无法确认，没有分解");
+        co_return;
+    }
+    std::shared_ptr<ConfirmTask> answer = dialogs->ConfirmAction(
+        "一键分解",
+        Format("分解 {0} 件未锁定的装备，获得 {1} 金币？已锁定的装备会保留。", unlocked.size(), gold),
+        "分解");
+    co_await WaitFor(answer);
+    if (!answer->yes) {
+        co_return;
+    }
+    // What dropped while the player was asked stays: only the items counted go.
+    BigInt before = Player::playerGold;
+    int gone = DisassembleUnlocked(unlocked);
+    ShowEquipmentHint(Format("已分解 {0} 件装备，获得 {1} 金币", gone, Player::playerGold - before));
+}
+
+void EquipmentUI::DisassembleAll() {
+    DisassembleUnlocked(Player::inventory);
+}
+
+int EquipmentUI::DisassembleUnlocked(const std::vector<EquipmentPtr>& items) {
+    std::vector<EquipmentPtr> snapshot = items;
+    int gone = 0;
+    for (const EquipmentPtr& item : snapshot) {
+        bool carried =
+            std::find(Player::inventory.begin(), Player::inventory.end(), item) != Player::inventory.end();
+        if (carried && !item->isLock) {
             BreakDown(item);
+            ++gone;
         }
     }
     CloseItemDetail();
     UpdateUI();
+    return gone;
+}
+
+void EquipmentUI::ShowItemHint(const std::string& hint) {
+    if (itemHintText) {
+        itemHintText->SetText(hint);
+    }
+}
+
+void EquipmentUI::ShowEquipmentHint(const std::string& hint) {
+    if (equipmentHintText) {
+        equipmentHintText->SetText(hint);
+    }
 }
 
 void EquipmentUI::BreakDown(const EquipmentPtr& item) {

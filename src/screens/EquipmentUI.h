@@ -1,10 +1,13 @@
 // The equipment screen: the inventory as rows, the six worn slots, the item detail with its
-// actions, the automatic and bulk disassembly, and the summed stats of everything worn.
+// actions, the automatic and bulk disassembly, and the summed stats of everything worn. A press
+// that does nothing says why where it was made: in the detail, or under the screen's top row.
 #pragma once
 
 #include <array>
 #include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "battle/InventoryDisplay.h"
 #include "core/BigInt.h"
@@ -47,14 +50,17 @@ public:
     void OnUpgradeStar(const EquipmentPtr& item);
     void OnUpgradeEquipmentLock(bool isOn);
     void OnUpgradeAllButton();
-    void Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject);
+    // False when the item is locked: it stays, and the detail says why.
+    bool Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject);
 
     // What the next upgrade costs in gold and the next star-up in star stones.
     static BigInt UpgradeCost(const Equipment& item);
     static BigInt UpgradeStarCost(const Equipment& item);
 
-    // Disassembly by the filters and in bulk, and the total stats.
+    // Disassembly by the filters and in bulk, and the total stats. 一键分解 asks first how many
+    // unlocked items go and the gold they bring; only a yes sells them, and only those.
     void AutoDisassembleItems();
+    Routine AskDisassembleAll();
     void DisassembleAll();
     void UpdateTotalStats();
 
@@ -78,6 +84,8 @@ public:
     Text* inventoryCountText = nullptr;
     Button* disassembleAllButton = nullptr;
     Text* totalStatsText = nullptr;
+    // What came of the top row's bulk actions, or why they did nothing.
+    Text* equipmentHintText = nullptr;
 
     // The item detail: the chosen item, the one worn in its slot, the actions and the prices.
     SceneObject* itemDetailPanel = nullptr;
@@ -101,6 +109,8 @@ public:
     Text* upgradeCostText = nullptr;
     Text* palayerstarText = nullptr;  // (sic) the star stones
     Text* upgradeCostText1 = nullptr;
+    // Why an action of the detail did nothing.
+    Text* itemHintText = nullptr;
 
     // The disassembly filters and their toggles.
     bool autoDisassembleNonSet = false;
@@ -130,6 +140,10 @@ private:
     bool MatchesFilters(const Equipment& item) const;
     // Breaks a carried item down for gold, its row with it.
     void BreakDown(const EquipmentPtr& item);
+    // Breaks down those of `items` still carried and unlocked; how many went.
+    int DisassembleUnlocked(const std::vector<EquipmentPtr>& items);
+    void ShowItemHint(const std::string& hint);
+    void ShowEquipmentHint(const std::string& hint);
     void DestroyRowOf(const EquipmentPtr& item);
     // Puts a new monster before a player whose gear changed, at full health.
     void RestartBattle();

@@ -15,14 +15,16 @@ void InventoryItemUI::Initialize(const EquipmentPtr& newItem) {
 }
 
 // Showing the detail has dropped every earlier disassemble action, so a press breaks down this
-// row's item once; closing the panel then drops this action too.
+// row's item once; closing the panel then drops this action too. A locked item stays, and so does
+// the panel, which says why.
 void InventoryItemUI::OnClick() {
     if (!parentUI) {
         return;
     }
     parentUI->ShowItemDetail(item, true);
     parentUI->disassembleButton->onClick.AddListener([this] {
-        parentUI->Disassemble(item, GameObject());
-        parentUI->itemDetailCloseButton->Click();
+        if (parentUI->Disassemble(item, GameObject())) {
+            parentUI->itemDetailCloseButton->Click();
+        }
     });
 }

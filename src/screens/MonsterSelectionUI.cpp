@@ -61,6 +61,7 @@ void MonsterSelectionUI::Start() {
     }
     TakeWaitingSave();
     UpdateSelectionText();
+    ShowLevelInField();
 }
 
 void MonsterSelectionUI::WireButtons() {
@@ -99,12 +100,14 @@ void MonsterSelectionUI::SelectMonsterType(MonsterType type) {
     curMonsterType = type;
     TellBattle();
     UpdateSelectionText();
+    ShowLevelInField();
 }
 
 void MonsterSelectionUI::SelectMonsterRank(MonsterRank rank) {
     curMonsterRank = rank;
     TellBattle();
     UpdateSelectionText();
+    ShowLevelInField();
 }
 
 void MonsterSelectionUI::SelectLevel(std::string_view content) {
@@ -115,6 +118,17 @@ void MonsterSelectionUI::SelectLevel(std::string_view content) {
     // Also an edit that is no number brings a fresh monster of the same choice.
     TellBattle();
     UpdateSelectionText();
+    // An emptied field is the player's, about to type the next level; anything else shows the
+    // level in force (10000 for 99999, 1 for "-7", the old level for letters).
+    if (!content.empty()) {
+        ShowLevelInField();
+    }
+}
+
+void MonsterSelectionUI::ShowLevelInField() {
+    if (levelInputField) {
+        levelInputField->SetTextWithoutNotify(std::to_string(curMonsterLevel));
+    }
 }
 
 void MonsterSelectionUI::TellBattle() {
@@ -132,6 +146,17 @@ void MonsterSelectionUI::UpdateSelectionText() {
     }
     if (selectedRankText) {
         selectedRankText->SetText("等级: " + std::to_string(curMonsterLevel));
+    }
+    // The buttons of the choice in force are drawn chosen.
+    for (const TypeButton& entry : TypeButtons()) {
+        if (Button* button = this->*entry.field) {
+            button->SetSelected(entry.type == curMonsterType);
+        }
+    }
+    for (const RankButton& entry : RankButtons()) {
+        if (Button* button = this->*entry.field) {
+            button->SetSelected(entry.rank == curMonsterRank);
+        }
     }
 }
 

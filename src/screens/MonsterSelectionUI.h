@@ -1,5 +1,6 @@
 // The monster selection screen: the player picks the type, rank and level of the monster the
-// battle farms, and every pick replaces the monster being fought at once.
+// battle farms, and every pick replaces the monster being fought at once. The buttons of the
+// choice in force are drawn chosen and the level field shows the level in force.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
     void SelectMonsterRank(MonsterRank rank);
     // Every edit of the level field, even one that does not read as a number.
     void SelectLevel(std::string_view content);
+    // The two texts of the choice, and which type and rank buttons are drawn chosen.
     void UpdateSelectionText();
 
     // The battle the choices go to: the live one, if any.
@@ -95,4 +97,5 @@ private:
     void WireButtons();
     void TakeWaitingSave();
     void TellBattle();
+    void ShowLevelInField();
 };

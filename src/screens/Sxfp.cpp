@@ -43,6 +43,7 @@ void Sxfp::AddStatPoints(std::string_view statName) {
     BigInt points;
     if (!BigInt::TryParse(statInputField->GetText(), points)) {
         Log::Warning("请输入有效的整数点数！");
+        ShowHint("请输入有效的整数点数！");
         UpdateAvailableStatPointsText();
         return;
     }
@@ -52,6 +53,7 @@ void Sxfp::AddStatPoints(std::string_view statName) {
         std::optional<Attribute> attribute = FindAttribute(statName);
         if (!attribute) {
             Log::Warning(Format("未知的属性名称: {0}", statName));
+            ShowHint(Format("未知的属性名称: {0}", statName));
             return;
         }
         BigInt& available = Player::availableStatPoints;
@@ -59,6 +61,11 @@ void Sxfp::AddStatPoints(std::string_view statName) {
         attribute->counter += spent;
         UpdateStatText(attribute->text, attribute->label, attribute->counter);
         available -= spent;
+        ShowHint(spent == points ? std::string()
+                 : spent > 0     ? Format("可用点数只有 {0}，已全部分配", spent)
+                                 : std::string("没有可用点数"));
+    } else {
+        ShowHint("请输入大于0的点数");
     }
     UpdateAvailableStatPointsText();
 }
@@ -69,7 +76,14 @@ void Sxfp::ResetStatPoints() {
     Player::vitality = 0;
     Player::endurance = 0;
     Player::availableStatPoints += total;
+    ShowHint(total > 0 ? std::string() : std::string("没有已分配的属性点"));
     UpdateAllStatTexts();
+}
+
+void Sxfp::ShowHint(const std::string& hint) {
+    if (statHintText) {
+        statHintText->SetText(hint);
+    }
 }
 
 void Sxfp::UpdateAllStatTexts() {

@@ -1,8 +1,10 @@
 // Sxfp (属性分配): the stat screen, where the player spends the points earned at level-ups on
-// attack, health and defense, or takes them all back.
+// attack, health and defense, or takes them all back; a hint under the field says why a press
+// spent nothing or less than asked.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/BigInt.h"
@@ -29,6 +31,7 @@ public:
 
     // Widgets, wired by the scene.
     InputField* statInputField = nullptr;
+    Text* statHintText = nullptr;
     Text* availableStatPointsText = nullptr;
     Text* strengthText = nullptr;
     Text* vitalityText = nullptr;
@@ -49,5 +52,7 @@ private:
     std::optional<Attribute> FindAttribute(std::string_view statName) const;
     void WireAttributeButton(Button* button, std::string_view fieldName, std::string_view statName);
     void UpdateAvailableStatPointsText();
+    // The screen's warnings also go where the player typed; empty: the press did what it said.
+    void ShowHint(const std::string& hint);
     static void UpdateStatText(Text* textComponent, std::string_view label, const BigInt& value);
 };

@@ -4,7 +4,7 @@
 #include "core/SceneObject.h"
 
 void UIManager1::Start() {
-    SwitchPanel(0);
+    SwitchPanel(firstPanel);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]) {
             buttons[i]->onClick.AddListener([this, index = static_cast<int32_t>(i)] { SwitchPanel(index); });

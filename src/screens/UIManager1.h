@@ -1,5 +1,6 @@
 // The tab bar: button i shows panel i of the game root and hides every other panel. Which panels
-// and buttons it pairs is the scene's choice; the first panel shows at start.
+// and buttons it pairs is the scene's choice; the first panel shows at start, unless a screen that
+// starts before the bar asks for its own.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class UIManager1 : public Component {
 public:
     UIManager1() { receivesUpdates = false; }
 
-    // Engine moments: shows the first panel and wires the buttons.
+    // Engine moments: shows firstPanel and wires the buttons.
     void Start() override;
 
     // Shows the panel of that index and hides the others; an index outside the panels hides all.
@@ -23,4 +24,5 @@ public:
     // Paired by index, wired by the scene.
     std::vector<SceneObject*> panels;
     std::vector<Button*> buttons;
+    int32_t firstPanel = 0;
 };

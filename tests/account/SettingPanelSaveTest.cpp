@@ -37,6 +37,10 @@ protected:
     std::string Status() { return scene.FindObject("uiText_SaveStatus")->GetComponent<Text>()->GetText(); }
 };
 
+TEST_F(SaveFiles, TheScreenNamesTheAccountPlaying) {
+    EXPECT_EQ(scene.FindObject("accountNameText")->GetComponent<Text>()->GetText(), "当前账号：甲");
+}
+
 TEST_F(SaveFiles, ExportWritesTheGameOfThisMomentToThePickedFile) {
     Player::playerGold = 321;
     Click("Btn_ExportSave");
@@ -106,6 +110,10 @@ TEST_F(SaveFiles, AnAcceptedImportKeepsTheGameAsABackupAndLoadsTheFile) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(kept[0].document.find("\"playerGold\":77"), std::string::npos);
     EXPECT_TRUE(Logged("info: 已导入存档 /home/player/save.json（导出于 2026-12-01 10:00:00）"));
+    // The game built again opens on the settings tab, which says what happened, once.
+    EXPECT_TRUE(Shown("SettingPanel"));
+    EXPECT_EQ(Status(), "已导入存档 /home/player/save.json（导出于 2026-12-01 10:00:00）");
+    EXPECT_EQ(Save().replacedNotice, "");
 }
 
 TEST_F(SaveFiles, TheBackupsAreListedNewestFirstAndOneIsRestoredOnlyAfterAYes) {
@@ -131,6 +139,8 @@ TEST_F(SaveFiles, TheBackupsAreListedNewestFirstAndOneIsRestoredOnlyAfterAYes) {
     Click("Btn_RestoreBackup[1]");
     Frames(2);
     EXPECT_EQ(Player::playerLevel, 3);
+    EXPECT_TRUE(Shown("SettingPanel"));
+    EXPECT_EQ(Status(), "已恢复 2026-12-29 08:00:00 的备份");
     std::vector<SaveBackups::Backup> kept = SaveBackups::List(services.prefs, "u1");
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_NE(kept[0].document.find("\"playerLevel\":5"), std::string::npos) << "the game before it is kept";

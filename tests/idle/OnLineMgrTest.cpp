@@ -7,6 +7,7 @@
 #include "idle/OnLineMgr.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "screens/AwayPanel.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -81,6 +82,37 @@ TEST_F(IdleEarnings, EveryWholeMinuteAwayPaysThePerMinuteRate) {
             EXPECT_EQ(battle->BattleLogs().size(), lines) << "a record from the future pays nothing";
         }
         EXPECT_EQ(earnings->GameTimeKey, "Time" + UNION);
+    }
+}
+
+// A payout at sign-in welcomes the player back over the battle screen with the time away and
+// what it paid; less than a minute away pays nothing and shows nothing. The battle-log line stays.
+TEST_F(IdleEarnings, APayoutWelcomesThePlayerBackWithTheTimeAwayAndThePay) {
+    SceneObject& panel = scene.CreateObject("awayPanel");
+    panel.SetActive(false);
+    AwayPanel& away = panel.AddComponent<AwayPanel>();
+    away.awayText = &scene.CreateObject("awayText", &panel).AddComponent<Text>();
+    earnings->awayPanel = &away;
+    struct Case {
+        seconds away;
+        const char* shown;  // nothing: the panel stays closed
+    };
+    for (auto [gone, shown] : {
+             Case{minutes(10) + seconds(59),
+                  "欢迎回来！\n离开时间：10分钟59秒\n离线收益：500 金币，200 经验"},
+             Case{hours(49) + minutes(1),
+                  "欢迎回来！\n离开时间：2天1小时1分钟\n离线收益：147050 金币，58820 经验"},
+             Case{seconds(59), nullptr},
+         }) {
+        ResetGameState();
+        earnings->Reset();
+        panel.SetActive(false);
+        away.awayText->SetText("");
+        StoreRecord(gone, 50, 20);
+        earnings->Init(UNION);
+        EXPECT_EQ(panel.ActiveSelf(), shown != nullptr) << gone.count() << " s";
+        EXPECT_EQ(away.awayText->GetText(), shown ? shown : "") << gone.count() << " s";
+        EXPECT_TRUE(battle->BattleLogs().front().find("离线时间：") != std::string::npos);
     }
 }
 

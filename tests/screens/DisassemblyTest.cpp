@@ -191,7 +191,11 @@ TEST_F(Disassembly, BulkDisassemblyPaysForEveryUnlockedItemAndKeepsTheLockedInOr
     lockedFirst->isLock = lockedSecond->isLock = true;
     ClickRow(lockedSecond);
 
+    services.dialogs.confirmYes = true;
     ui->disassembleAllButton->Click();
+    EXPECT_EQ(services.dialogs.questions,
+              std::vector<std::string>{"分解 3 件未锁定的装备，获得 10110 金币？已锁定的装备会保留。"});
+    EXPECT_EQ(TextOf("equipmentHintText"), "已分解 3 件装备，获得 10110 金币");
     EXPECT_EQ(Player::playerGold, 10 + 100 + 10'000);
     EXPECT_EQ(Player::inventory, (std::vector<EquipmentPtr>{lockedFirst, lockedSecond}));
     std::vector<InventoryItemUI*> rows = ShownRows();
@@ -200,6 +204,57 @@ TEST_F(Disassembly, BulkDisassemblyPaysForEveryUnlockedItemAndKeepsTheLockedInOr
     EXPECT_EQ(rows[1]->item, lockedSecond);
     EXPECT_FALSE(Shown("itemDetailPanel"));
     EXPECT_EQ(TextOf("inventoryCountText"), "背包: 2/100");
+}
+
+// Dialogs that keep the question open until the test answers it, as a player who takes their time.
+class HeldDialogs : public FakeDialogs {
+public:
+    std::shared_ptr<ConfirmTask> ConfirmAction(const std::string& title, const std::string& question,
+                                               const std::string& yes) override {
+        asked.push_back(title + "|" + question + "|" + yes);
+        open = std::make_shared<ConfirmTask>();
+        return open;
+    }
+    void Answer(bool yes) {
+        open->yes = yes;
+        open->Complete();
+    }
+    std::vector<std::string> asked;
+    std::shared_ptr<ConfirmTask> open;
+};
+
+// 一键分解 asks first, in a dialog of its own; a no changes nothing, nothing to sell asks nothing,
+// and what arrives while the player makes up their mind stays in the bag.
+TEST_F(Disassembly, BulkDisassemblyAsksFirstAndSellsOnlyWhatItCounted) {
+    HeldDialogs dialogs;
+    services.record.dialogs = &dialogs;
+    EquipmentPtr locked = Carry(Item(EquipmentType::Helmet, EquipmentRarity::Rare));
+    locked->isLock = true;
+    ui->disassembleAllButton->Click();
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(TextOf("equipmentHintText"), "没有可分解的装备（已锁定的装备不会分解）");
+
+    Carry(Item(EquipmentType::Boots, EquipmentRarity::Uncommon));
+    ui->disassembleAllButton->Click();
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{
+                                 "一键分解|分解 1 件未锁定的装备，获得 100 金币？已锁定的装备会保留。|分解"});
+    dialogs.Answer(false);
+    Frames(1);
+    EXPECT_EQ(Player::inventory.size(), 2u);
+    EXPECT_EQ(Player::playerGold, 0);
+
+    ui->disassembleAllButton->Click();
+    EquipmentPtr arrived = Carry(Item(EquipmentType::Gloves, EquipmentRarity::Epic));
+    dialogs.Answer(true);
+    Frames(1);
+    EXPECT_EQ(Player::inventory, (std::vector<EquipmentPtr>{locked, arrived}));
+    EXPECT_EQ(Player::playerGold, 100);
+    EXPECT_EQ(TextOf("equipmentHintText"), "已分解 1 件装备，获得 100 金币");
+
+    services.record.dialogs = nullptr;
+    ui->disassembleAllButton->Click();
+    EXPECT_EQ(Player::inventory.size(), 2u);
+    EXPECT_EQ(TextOf("equipmentHintText"), "无法确认，没有分解");
 }
 
 TEST_F(Disassembly, TheTotalsSumWhatIsWornAndCountEachSetInTheOrderItFirstComes) {

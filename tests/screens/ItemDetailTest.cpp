@@ -138,6 +138,7 @@ TEST_F(ItemDetail, UpgradingPaysTheCostOrSaysTheGoldIsShort) {
     EXPECT_EQ(helmet->upgradeLevel, 0);
     EXPECT_EQ(Player::playerGold, 1999);
     EXPECT_EQ(notices, std::vector<std::string>{"金币不足"});
+    EXPECT_EQ(TextOf("itemHintText"), "金币不足：强化需要 2000.00 金币");
 
     Player::playerGold = 2500;
     ui->upgradeButton->Click();
@@ -147,6 +148,7 @@ TEST_F(ItemDetail, UpgradingPaysTheCostOrSaysTheGoldIsShort) {
     EXPECT_EQ(TextOf("upgradeCostText"), "强化: 4000.00金币");
     EXPECT_EQ(TextOf("playerGOLDText"), "金币:500.00");
     EXPECT_TRUE(Shown("upgradeButton")) << "the detail stays open on the worn item";
+    EXPECT_EQ(TextOf("itemHintText"), "") << "the upgrade answers for itself";
 }
 
 TEST_F(ItemDetail, StarsStopAtTen) {
@@ -156,13 +158,15 @@ TEST_F(ItemDetail, StarsStopAtTen) {
         int starsAfter;
         int stonesAfter;
         bool shortNotice;
+        const char* hint;  // why the press did nothing; after a star-up the detail is shown afresh
     };
-    for (auto [stars, stones, starsAfter, stonesAfter, shortNotice] : {
-             Case{9, 10, 10, 0, false},
-             Case{10, 100, 10, 100, false},
-             Case{10, 0, 10, 0, true},
-             Case{0, 0, 0, 0, true},
-             Case{3, 4, 4, 0, false},
+    constexpr const char* HIGHEST = "已达最高星级（10星），无法继续升星";
+    for (auto [stars, stones, starsAfter, stonesAfter, shortNotice, hint] : {
+             Case{9, 10, 10, 0, false, ""},
+             Case{10, 100, 10, 100, false, HIGHEST},
+             Case{10, 0, 10, 0, true, HIGHEST},
+             Case{0, 0, 0, 0, true, "升星石不足：升星需要 1.00 升星石"},
+             Case{3, 4, 4, 0, false, ""},
          }) {
         notices.clear();
         Player::inventory.clear();
@@ -174,6 +178,7 @@ TEST_F(ItemDetail, StarsStopAtTen) {
         EXPECT_EQ(boots->ascendinglevel, starsAfter) << stars << " stars, " << stones << " stones";
         EXPECT_EQ(Player::palayerstar, stonesAfter) << stars << " stars, " << stones << " stones";
         EXPECT_EQ(notices == std::vector<std::string>{"金币不足"}, shortNotice) << stars << " stars";
+        EXPECT_EQ(TextOf("itemHintText"), hint) << stars << " stars, " << stones << " stones";
     }
 }
 
@@ -187,7 +192,13 @@ TEST_F(ItemDetail, TheLockToggleLocksTheItemAndALockedItemIsNotDisassembled) {
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(Player::inventory.size(), 1u);
     EXPECT_NE(RowOf(item), nullptr);
-    EXPECT_FALSE(Shown("itemDetailPanel")) << "the panel still closes";
+    EXPECT_TRUE(Shown("itemDetailPanel")) << "the panel stays open to say why";
+    EXPECT_EQ(TextOf("itemHintText"), "装备已锁定，解锁后才能分解");
+
+    ui->Toggle_IsLock->SetIsOn(false);
+    ui->disassembleButton->Click();
+    EXPECT_EQ(Player::playerGold, 10);
+    EXPECT_FALSE(Shown("itemDetailPanel"));
     EXPECT_EQ(ui->disassembleButton->onClick.ListenerCount(), 0u);
 }
 
@@ -196,10 +207,11 @@ TEST_F(ItemDetail, TheDisassembleButtonDoesNothingWhileAWornItemIsShown) {
     ClickRow(carried);
     Wear(Item(EquipmentType::Helmet));
     SlotOf(EquipmentType::Helmet).button->Click();
-    EXPECT_EQ(ui->disassembleButton->onClick.ListenerCount(), 0u);
+    EXPECT_EQ(TextOf("itemHintText"), "") << "a new detail starts without a hint";
     ui->disassembleButton->Click();
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(Player::inventory, std::vector<EquipmentPtr>{carried});
+    EXPECT_EQ(TextOf("itemHintText"), "穿戴中的装备不能在这里分解，请先卸下") << "the press says why";
 }
 
 TEST_F(ItemDetail, DisassemblingFromTheDetailTakesOnlyTheItemShownAndPaysItOnce) {
@@ -241,6 +253,8 @@ TEST_F(ItemDetail, UnequippingIntoAFullBagKeepsTheItemOnAndStillRestartsTheFight
     EXPECT_NE(battle->currentMonster.get(), before);
     EXPECT_EQ(Player::playerCurrentHealth, Player::playerMaxHealth);
     EXPECT_EQ(notices, std::vector<std::string>{"OnUnequipButton"});
+    EXPECT_EQ(TextOf("equipmentHintText"), "背包已满（100/100），无法卸下")
+        << "the closed detail cannot say it";
 }
 
 TEST_F(ItemDetail, UnequippingPutsTheItemBackInTheBagAsANewRow) {
@@ -303,6 +317,28 @@ TEST_F(UpgradeAll, WithoutGoldForAnyItemOnePassRefreshesTheTotalsAndEnds) {
     Player::playerGold = 10'000;
     Frames(5, 0.1f);
     Levels(0, 0, 10'000);
+}
+
+// Under the top row: how many upgrades the routine made when it ends, or why it made none.
+TEST_F(UpgradeAll, TheEndSaysHowManyUpgradesOrWhyThereWereNone) {
+    Player::playerGold = 99;
+    ui->upgradeAllButton->Click();
+    EXPECT_EQ(TextOf("equipmentHintText"), "金币不足，没有可以强化的装备");
+    Player::playerGold = 100 + 100 + 200;
+    ui->upgradeAllButton->Click();
+    EXPECT_EQ(TextOf("equipmentHintText"), "金币不足，没有可以强化的装备") << "until it ends";
+    Frames(10, 0.1f);
+    Levels(2, 1, 0);
+    EXPECT_EQ(TextOf("equipmentHintText"), "一键强化完成：共强化 3 次");
+    ui->equipmentTabButton->Click();
+    EXPECT_EQ(TextOf("equipmentHintText"), "") << "a tab of the screen starts afresh";
+
+    SlotOf(EquipmentType::Helmet).button->Click();
+    ui->unequipButton->Click();
+    SlotOf(EquipmentType::Boots).button->Click();
+    ui->unequipButton->Click();
+    ui->upgradeAllButton->Click();
+    EXPECT_EQ(TextOf("equipmentHintText"), "没有穿戴的装备可以强化");
 }
 
 TEST_F(UpgradeAll, ASecondClickRunsASecondRoutineBesideTheFirst) {

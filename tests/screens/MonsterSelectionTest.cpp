@@ -1,10 +1,12 @@
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ScreensFixture.h"
 #include "player/Player.h"
-#include "screens/CachedMonsterSource.h"
 #include "save/AutoSaveSystem.h"
 #include "save/GameData.h"
+#include "screens/CachedMonsterSource.h"
 #include "screens/MonsterSelectionUI.h"
 #include "support/CaseName.h"
 
@@ -53,6 +55,8 @@ TEST_P(LevelField, EveryEditReplacesTheMonsterAtTheClampedLevel) {
     Type("levelInputField", c.typed);
     EXPECT_EQ(Selection().curMonsterLevel, c.level);
     EXPECT_EQ(TextOf("selectedRankText"), "等级: " + std::to_string(c.level));
+    // The field shows the level in force, unless the player just emptied it to type another.
+    EXPECT_EQ(WidgetOf<InputField>("levelInputField").GetText(), *c.typed ? std::to_string(c.level) : "");
     ExpectFreshMonsterAndNothingElse(MonsterType::Normal, MonsterRank::Minion, c.level);
 }
 
@@ -71,6 +75,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelField,
                                            LevelCase{"the 64 bit top", "9223372036854775807", 10000},
                                            LevelCase{"the 64 bit bottom", "-9223372036854775808", 1}),
                          NameFromWhat());
+
+// The buttons of the choice in force are drawn chosen, one type and one rank, from the start on;
+// the level field starts at the level in force.
+TEST_F(SelectionTest, TheChosenTypeAndRankButtonsAreDrawnSelected) {
+    auto chosen = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : MonsterSelectionUI::TypeButtons()) {
+            if ((Selection().*entry.field)->Selected()) {
+                names.emplace_back(entry.fieldName);
+            }
+        }
+        for (const auto& entry : MonsterSelectionUI::RankButtons()) {
+            if ((Selection().*entry.field)->Selected()) {
+                names.emplace_back(entry.fieldName);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"normalButton", "minionButton"}));
+    EXPECT_EQ(WidgetOf<InputField>("levelInputField").GetText(), "1");
+    Click("fogButton");
+    Click("godButton");
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"fogButton", "godButton"}));
+    Click("godButton");
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"fogButton", "godButton"}))
+        << "a second press keeps it chosen";
+}
 
 TEST_F(SelectionTest, EachButtonPicksItsTypeOrRankUnderThisScreensNames) {
     struct TypeCase {

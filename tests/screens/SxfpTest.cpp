@@ -14,6 +14,7 @@ struct SpendCase {
     const char* availableAfter;
     const char* strengthText;
     const char* warning;
+    const char* hint;  // under the field, where the player typed
 };
 
 class Spending : public ScreensTest, public ::testing::WithParamInterface<SpendCase> {};
@@ -39,30 +40,34 @@ TEST_P(Spending, TheStrengthButtonSpendsWhatTheFieldSays) {
     }
     EXPECT_EQ(warnings.lines, expected);
     EXPECT_EQ(WidgetOf<InputField>("statInputField").GetText(), c.input) << "the field keeps its text";
+    EXPECT_EQ(TextOf("statHintText"), c.hint);
 }
 
 constexpr const char* THIRTY_DIGITS = "123456789012345678901234567890";
 constexpr const char* STALE = "攻击属性点：0";
 constexpr const char* BAD_NUMBER = "请输入有效的整数点数！";
+constexpr const char* NOT_POSITIVE = "请输入大于0的点数";
+constexpr const char* ALL_FIVE = "可用点数只有 5，已全部分配";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Spending,
-    ::testing::Values(SpendCase{"three of five", "5", "3", "10", "2", "攻击属性点：10", ""},
-                      SpendCase{"eight of five spends the five", "5", "8", "12", "0", "攻击属性点：12", ""},
-                      SpendCase{"four of none still rewrites the text", "0", "4", "7", "0", "攻击属性点：7",
-                                ""},
-                      SpendCase{"zero", "5", "0", "7", "5", STALE, ""},
-                      SpendCase{"minus two", "5", "-2", "7", "5", STALE, ""},
-                      SpendCase{"minus two of less than nothing", "-5", "-2", "7", "-5", STALE, ""},
-                      SpendCase{"letters", "5", "abc", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"a decimal", "5", "1.5", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"nothing typed", "5", "", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"a number and letters", "5", "12abc", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"blanks and a sign", "5", " +2 ", "9", "3", "攻击属性点：9", ""},
-                      SpendCase{"thirty digits of five", "5", THIRTY_DIGITS, "12", "0", "攻击属性点：12", ""},
-                      SpendCase{"thirty digits of more", "999999999999999999999999999999", THIRTY_DIGITS,
-                                "123456789012345678901234567897", "876543210987654321098765432109",
-                                "攻击属性点：123456789012345678901234567897", ""}),
+    ::testing::Values(
+        SpendCase{"three of five", "5", "3", "10", "2", "攻击属性点：10", "", ""},
+        SpendCase{"eight of five spends the five", "5", "8", "12", "0", "攻击属性点：12", "", ALL_FIVE},
+        SpendCase{"four of none still rewrites the text", "0", "4", "7", "0", "攻击属性点：7", "",
+                  "没有可用点数"},
+        SpendCase{"zero", "5", "0", "7", "5", STALE, "", NOT_POSITIVE},
+        SpendCase{"minus two", "5", "-2", "7", "5", STALE, "", NOT_POSITIVE},
+        SpendCase{"minus two of less than nothing", "-5", "-2", "7", "-5", STALE, "", NOT_POSITIVE},
+        SpendCase{"letters", "5", "abc", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
+        SpendCase{"a decimal", "5", "1.5", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
+        SpendCase{"nothing typed", "5", "", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
+        SpendCase{"a number and letters", "5", "12abc", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
+        SpendCase{"blanks and a sign", "5", " +2 ", "9", "3", "攻击属性点：9", "", ""},
+        SpendCase{"thirty digits of five", "5", THIRTY_DIGITS, "12", "0", "攻击属性点：12", "", ALL_FIVE},
+        SpendCase{"thirty digits of more", "999999999999999999999999999999", THIRTY_DIGITS,
+                  "123456789012345678901234567897", "876543210987654321098765432109",
+                  "攻击属性点：123456789012345678901234567897", "", ""}),
     NameFromWhat());
 
 TEST_F(ScreensTest, EachAttributeButtonSpendsOnItsOwnCounterAndText) {
@@ -120,6 +125,22 @@ TEST_F(ScreensTest, ResetGivesEverySpentPointBack) {
     EXPECT_EQ(TextOf("vitalityText"), "生命属性点：0");
     EXPECT_EQ(TextOf("enduranceText"), "防御属性点：0");
     EXPECT_EQ(TextOf("availableStatPointsText"), "可用点数: 10");
+}
+
+// The hint answers the last press only: a press that did what it said clears it, and so does a
+// reset that gave points back; a reset with nothing spent says so.
+TEST_F(ScreensTest, TheHintUnderTheFieldAnswersTheLastPress) {
+    Player::availableStatPoints = 4;
+    Type("statInputField", "abc");
+    Click("vitality1");
+    EXPECT_EQ(TextOf("statHintText"), BAD_NUMBER);
+    Type("statInputField", "1");
+    Click("vitality1");
+    EXPECT_EQ(TextOf("statHintText"), "");
+    Click("resetButton");
+    EXPECT_EQ(TextOf("statHintText"), "");
+    Click("resetButton");
+    EXPECT_EQ(TextOf("statHintText"), "没有已分配的属性点");
 }
 
 TEST_F(ScreensTest, TheAttackFollowsSpentPointsOnlyAtTheNextRecomputation) {

@@ -40,8 +40,17 @@ void DrawText(const Widget& widget, QWidget& control) {
     label.Show(text.GetText(), text.RichText(), ToQColor(text.GetColor()));
 }
 
+// A button the game has chosen is a checked one: drawn so, and told so to screen readers.
+void ShowSelected(const Button& button, QPushButton& push) {
+    push.setCheckable(button.Selected());
+    push.setChecked(button.Selected());
+}
+
 void DrawButton(const Widget& widget, QWidget& control) {
-    static_cast<QPushButton&>(control).setText(Caption(static_cast<const Button&>(widget).Label()));
+    const auto& button = static_cast<const Button&>(widget);
+    auto& push = static_cast<QPushButton&>(control);
+    push.setText(Caption(button.Label()));
+    ShowSelected(button, push);
 }
 
 void DrawToggle(const Widget& widget, QWidget& control) {
@@ -83,7 +92,11 @@ QWidget* MakeLabel(QWidget& parent) {
 
 QWidget* MakeButton(Button& button, QWidget& parent) {
     auto* push = new QPushButton(&parent);
-    QObject::connect(push, &QPushButton::clicked, [&button] { button.Click(); });
+    QObject::connect(push, &QPushButton::clicked, [&button, push] {
+        button.Click();
+        // A press checks or unchecks a checkable button; whether it is chosen is the game's to say.
+        ShowSelected(button, *push);
+    });
     return push;
 }
 

@@ -55,11 +55,17 @@ std::shared_ptr<FileTask> DesktopDialogs::OpenFile() {
 }
 
 std::shared_ptr<ConfirmTask> DesktopDialogs::Confirm(const std::string& question) {
+    return ConfirmAction("恢复备份", question, "恢复");
+}
+
+std::shared_ptr<ConfirmTask> DesktopDialogs::ConfirmAction(const std::string& title,
+                                                           const std::string& question,
+                                                           const std::string& yesCaption) {
     auto task = std::make_shared<ConfirmTask>();
-    auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8("恢复备份"),
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(title),
                                 QString::fromStdString(question), QMessageBox::NoButton, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* yes = box->addButton(QString::fromUtf8("恢复"), QMessageBox::YesRole);
+    QPushButton* yes = box->addButton(QString::fromStdString(yesCaption), QMessageBox::YesRole);
     box->setDefaultButton(box->addButton(QString::fromUtf8("取消"), QMessageBox::RejectRole));
     QObject::connect(box, &QMessageBox::finished, [task, box, yes] {
         task->yes = box->clickedButton() == yes;

@@ -101,6 +101,7 @@ QPushButton:hover { background: #4275AD; }
 QPushButton:pressed { background: #2C5683; }
 QPushButton:focus { border-color: #FFD700; }
 QPushButton:disabled { background: #3A414D; color: #C8CDD3; }
+QPushButton:checked { background: #FFD700; color: #1E2228; border: 2px solid #FFFFFF; }
 QCheckBox { color: #FFFFFF; spacing: 6px; }
 QLineEdit {
     background: #2A2F38; color: #FFFFFF; border: 1px solid #5A6270; border-radius: 4px; padding: 4px 6px;
