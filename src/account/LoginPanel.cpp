@@ -181,9 +181,13 @@ void LoginPanel::Update() {
     }
 }
 
+// One engine line to a line of the text: run together they could not be read.
 void LoginPanel::ShowMirroredLog() {
     std::string text;
     for (const std::string& line : mirroredLines) {
+        if (!text.empty()) {
+            text += '\n';
+        }
         text += line;
     }
     logText->SetText(std::move(text));

@@ -164,6 +164,10 @@ void OnLineMgr::WriteExitRecord() {
 }
 
 void OnLineMgr::OnApplicationQuit() {
+    // Nobody signed in: no account has left the game.
+    if (!isInit) {
+        return;
+    }
     WriteExitRecord();
     if (Prefs* prefs = GetServices().prefs) {
         prefs->Save();

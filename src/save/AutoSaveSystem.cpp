@@ -84,8 +84,9 @@ void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     }
 }
 
+// Before a sign-in there is no player's game to keep: nothing is saved, nor said to be.
 void AutoSaveSystem::Update() {
-    if (!battleSystem) {
+    if (!battleSystem || SignedInId().empty()) {
         return;
     }
     saveTimer += DeltaTime();
@@ -98,7 +99,7 @@ void AutoSaveSystem::Update() {
 
 void AutoSaveSystem::OnApplicationQuit() {
     // What was earned since the last autosave is kept too.
-    if (battleSystem) {
+    if (battleSystem && !SignedInId().empty()) {
         SaveGame();
     }
 }

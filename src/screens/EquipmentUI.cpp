@@ -132,9 +132,10 @@ void EquipmentUI::OnDestroy() {
     }
 }
 
+// 背包 shows the bag alone, across the whole panel; 装备 shows what is worn beside it.
 void EquipmentUI::ShowPanel(bool showEquipment) {
     equipmentPanel->SetActive(showEquipment);
-    inventoryPanel->SetActive(showEquipment);
+    inventoryPanel->SetActive(true);
     ShowEquipmentHint("");
     UpdateUI();
 }

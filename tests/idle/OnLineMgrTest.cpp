@@ -186,12 +186,12 @@ TEST_F(IdleEarnings, QuittingKeepsTheWindowsSumsAndTheTimeInTheStore) {
     EXPECT_GT(services.prefs.saves, savesBefore);
 }
 
-TEST_F(IdleEarnings, BeforeSignInNothingIsSampledAndAQuitKeepsTheRecordUnderTime) {
+TEST_F(IdleEarnings, BeforeSignInNothingIsSampledAndAQuitWritesNoRecord) {
     Earn(100, 100);
     Seconds(2);
     EXPECT_TRUE(earnings->minuteAllGoldValue.empty());
     scene.Quit();
-    EXPECT_TRUE(services.prefs.values.contains("Time"));
+    EXPECT_FALSE(services.prefs.values.contains("Time")) << "no account has left the game";
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(SaveFixture, AnUnreadableSaveIsKeptAndNothingOfTheGameChanges) {
     ASSERT_TRUE(services.prefs.values.contains(kept));
     EXPECT_EQ(services.prefs.values[kept], "{\"playerLevel\":5,");
     EXPECT_EQ(Player::playerLevel, 1);
-    EXPECT_FALSE(scene.FindObjectOfType<OnLineMgr>()->isInit) << "no idle earnings for a save that was not read";
+    EXPECT_FALSE(scene.FindObjectOfType<OnLineMgr>()->isInit)
+        << "no idle earnings for a save that was not read";
     bool named = std::any_of(log.begin(), log.end(), [&](const std::string& line) {
         return line.starts_with("error: ") && line.find("u1") != std::string::npos &&
                line.find(kept) != std::string::npos;
@@ -191,6 +192,18 @@ TEST_F(SaveFixture, QuittingSavesWhatWasEarnedSinceTheLastAutosave) {
     std::string error;
     ASSERT_TRUE(GameDataJson::Read(services.prefs.values["u1"], saved, error)) << error;
     EXPECT_EQ(saved.playerGold, 1234);
+}
+
+// On the login screen there is no player's game: no autosave, no quit save, nothing said of one.
+TEST_F(SaveFixture, NothingIsSavedBeforeASignIn) {
+    services.accounts.signedIn.reset();
+    Start();
+    Frames(30 * 60);
+    scene.Quit();
+    EXPECT_TRUE(Shown("LoginPanel"));
+    EXPECT_TRUE(services.prefs.values.empty());
+    EXPECT_EQ(services.prefs.saves, 0);
+    EXPECT_FALSE(Logged("info: 游戏已自动保存"));
 }
 
 }  // namespace
