@@ -322,10 +322,12 @@ bool ScriptRunner::Print(std::string_view name) {
             text = &element->GetText();
         } else if (auto* field = object->GetComponent<InputField>()) {
             text = &field->GetText();
+        } else if (auto* button = object->GetComponent<Button>()) {
+            text = &button->Label();
         }
     }
     if (!text) {
-        reason = "no text element or input field named " + std::string(name);
+        reason = "no text element, input field or button named " + std::string(name);
         return false;
     }
     out << name << '=' << Escape(*text) << '\n';

@@ -20,7 +20,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         service = std::make_unique<ChildProcess>(
-            GIFTCODE_SERVICE_PATH, std::vector<std::string>{"--codes", GIFTCODE_EXAMPLE_CODES, "--port", "0"});
+            GIFTCODE_SERVICE_PATH,
+            std::vector<std::string>{"--codes", GIFTCODE_EXAMPLE_CODES, "--port", "0"});
         std::string line = service->OutLine();
         const std::string prefix = "listening on ";
         ASSERT_EQ(line.rfind(prefix, 0), 0u) << line << service->Err();
@@ -39,12 +40,20 @@ protected:
         std::ofstream(path) << "[gift_codes]\nurl = \"" << url << "\"\n";
         return path;
     }
-    // Plays the script signed in, with the service's address in the settings; what it printed.
-    std::string Play(const std::string& script, const std::string& url) {
+    // Plays the script signed in, with the service's address in the settings (none: no service
+    // configured); what it printed. In the window it draws offscreen.
+    std::string Play(const std::string& script, const std::string& url, bool window = false) {
         fs::path file = dir / "redeem.script";
         std::ofstream(file) << script;
-        ChildProcess game({"--script", file.string(), "--config", Config(url).string(), "--account", "兑换者",
-                           "--data-dir", (dir / "data").string()});
+        std::vector<std::string> arguments{"--script", file.string(), "--account",
+                                           "兑换者",   "--data-dir",  (dir / "data").string()};
+        if (!url.empty()) {
+            arguments.insert(arguments.end(), {"--config", Config(url).string()});
+        }
+        if (window) {
+            arguments.push_back("--window");
+        }
+        ChildProcess game(arguments, {{"QT_QPA_PLATFORM", "offscreen"}});
         EXPECT_EQ(game.Wait(), 0) << game.Err();
         return game.Out();
     }
@@ -97,6 +106,37 @@ TEST_F(GiftCodeRedemption, WithTheServiceDownTheRequestFailsAndNothingElseHappen
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("API request failed: "), std::string::npos) << text;
     EXPECT_EQ(text.find("API request succeeded"), std::string::npos);
+}
+
+// Every outcome of 兑换 is read under the code field, in the window as the player sees it; the
+// pictures go to screenshots/ beside the test.
+TEST_F(GiftCodeRedemption, EachOutcomeIsReadUnderTheFieldInTheWindow) {
+    fs::create_directories("screenshots");
+    std::string shots = fs::absolute("screenshots").string();
+    auto redeem = [&](const std::string& code, const std::string& picture) {
+        return "type InputField_CDK " + code +
+               "\nclick Btn_CDK\nprint cdkResultText\nsettle 10\nframes 1\n"
+               "print cdkResultText\nscreenshot " +
+               shots + "/gift-code-" + picture + ".png\n";
+    };
+    std::string opening = "frames 1\nclick buttons[4]\nframes 1\nprint accountNameText\n";
+    EXPECT_EQ(Play(opening + redeem("WELCOME2024", "granted") + redeem("WELCOME2024", "again") +
+                       redeem("NOSUCHCODE", "unknown"),
+                   Url(), true),
+              "accountNameText=当前账号：兑换者\n"
+              "cdkResultText=兑换中…\ncdkResultText=兑换成功：金币 +500，升星石 +3\n"
+              "cdkResultText=兑换中…\ncdkResultText=兑换失败：礼包码服务拒绝了兑换（错误码 6）\n"
+              "cdkResultText=兑换中…\ncdkResultText=兑换失败：礼包码服务拒绝了兑换（错误码 5）\n");
+    EXPECT_EQ(Play(opening + redeem("WELCOME2024", "not-configured"), "", true),
+              "accountNameText=当前账号：兑换者\n"
+              "cdkResultText=兑换失败：没有配置礼包码服务（config.toml 的 [gift_codes] url）\n"
+              "cdkResultText=兑换失败：没有配置礼包码服务（config.toml 的 [gift_codes] url）\n");
+    service->Signal(SIGTERM);
+    service->Wait();
+    service.reset();
+    EXPECT_EQ(Play(opening + redeem("WELCOME2024", "unreachable"), Url(), true),
+              "accountNameText=当前账号：兑换者\n"
+              "cdkResultText=兑换中…\ncdkResultText=兑换失败：无法连接礼包码服务，请稍后再试\n");
 }
 
 }  // namespace

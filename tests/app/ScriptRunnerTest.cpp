@@ -58,7 +58,7 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"frames 1 nan", "frames takes a count"},
              Case{"frames 1 1e39", "frames takes a count"},
              Case{"seed x", "seed takes a whole number"},
-             Case{"print increaseAttackSpeedButton", "no text element"},
+             Case{"print disassembleNonSetToggle", "no text element, input field or button"},
              Case{"row 0", "no inventory row 0: the inventory holds 0 item(s)"},
              Case{"row -1", "row takes a row number"},
              Case{"slot Hat", "slot takes a slot type"},

@@ -23,6 +23,8 @@ endif()
 # A script played in the game's window (--window in NAME.args) draws offscreen, never on a display;
 # its screenshot command writes into screenshots/ here.
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Local times a script prints read the same on every machine.
+set(ENV{TZ} UTC)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 string(RANDOM LENGTH 10 tag)
 set(data ${CMAKE_CURRENT_BINARY_DIR}/scenario-data-${name}-${tag})
