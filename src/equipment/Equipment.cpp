@@ -155,10 +155,8 @@ std::string_view Equipment::GetNameByEquipmentRarity(EquipmentRarity value) {
 
 Color Equipment::GetColorByEquipmentRarity(EquipmentRarity value) {
     switch (value) {
-        // White, the window's text colour: black would not read on its dark panels, and the grey
-        // of an empty slot must stay apart from an item that is worn.
         case EquipmentRarity::Common:
-            return Color::white;
+            return Color::black;
         case EquipmentRarity::Uncommon:
             return Color::green;
         case EquipmentRarity::Superior:

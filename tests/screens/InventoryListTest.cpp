@@ -43,7 +43,7 @@ TEST_F(InventoryList, ARowShowsSlotAndLevelInTheRarityColour) {
         Color colour;
     };
     for (auto [rarity, colour] : {
-             Case{EquipmentRarity::Common, Color(1, 1, 1)},
+             Case{EquipmentRarity::Common, Color(0, 0, 0)},
              Case{EquipmentRarity::Legendary, Color(1, 0.730062f, 0)},
              Case{EquipmentRarity::Transcendent, Color(1, 0, 0)},
              Case{static_cast<EquipmentRarity>(9), Color(0.5f, 0.5f, 0.5f)},

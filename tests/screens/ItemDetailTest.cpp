@@ -84,7 +84,7 @@ TEST_F(ItemDetail, TheWornItemOfTheSameSlotShowsBesideWithoutItsStars) {
 
     EXPECT_EQ(TextOf("itemNameTextEquipped"), "鞋子 (Lv.3)\n强化等级：1");
     EXPECT_EQ(TextOf("itemRarityTextEquipped"), "稀有度: 普通");
-    EXPECT_EQ(ui->itemRarityTextEquipped->GetColor(), Color(1, 1, 1));
+    EXPECT_EQ(ui->itemRarityTextEquipped->GetColor(), Color(0, 0, 0));
     EXPECT_EQ(TextOf("itemStatsTextEquipped"),
               "生命: 0\n防御: 0\n攻击: 20\n穿甲: 0\n额外伤害: 0\n吸血: 0\n反伤: 0\n增伤: 0\n连击: 0\n");
     EXPECT_EQ(TextOf("itemSetTypeTextEquipped"), "非套装");

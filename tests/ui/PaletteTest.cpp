@@ -92,12 +92,22 @@ TEST(Palette, ColoursThatAlreadyReadAreShownAsTheyAre) {
 }
 
 TEST(Palette, DimColoursAreLightenedNoFurtherThanNeeded) {
-    for (const char* name : {"red", "blue", "green", "purple", "Brown", "#000000FF"}) {
+    for (const char* name : {"red", "blue", "green", "purple", "Brown", "#808080FF"}) {
         QColor game = *RichTextHtml::ParseColour(name);
         QColor shown = Theme::TextPalette().Display(game);
         EXPECT_GT(shown.lightnessF(), game.lightnessF()) << name;
         EXPECT_LT(Palette::Contrast(shown, Theme::Background()), Palette::MIN_CONTRAST + 0.3) << name;
     }
+}
+
+// A worn Common item (black in the game) and an empty slot (grey) must not look alike: black is
+// drawn in the window's white ink, the grey only as light as it must be.
+TEST(Palette, BlackIsDrawnWhiteApartFromTheGreyOfAnEmptySlot) {
+    QColor common = Theme::TextPalette().Display(*RichTextHtml::ParseColour("#000000FF"));
+    QColor empty = Theme::TextPalette().Display(*RichTextHtml::ParseColour("#808080FF"));
+    EXPECT_EQ(common, QColor(Qt::white));
+    EXPECT_GE(Palette::Contrast(empty, Theme::Background()), Palette::MIN_CONTRAST);
+    EXPECT_GT(Palette::Contrast(common, empty), 1.5);
 }
 
 // Seen over the panel first, so a faint colour is shown as the panel shows it, then made readable.

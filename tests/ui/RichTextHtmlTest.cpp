@@ -103,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"white on a coloured text", "<color=white>白</color>", true, {{"白", WHITE}}},
         MarkupCase{"hex with its alpha", "<color=#11223380>半透明</color>", true, {{"半透明", "#80112233"}}},
         MarkupCase{"hex without alpha", "<color=#112233>不透明</color>", true, {{"不透明", "#ff112233"}}},
-        MarkupCase{
-            "opaque black", "概率<color=#000000FF>8%</color>", true, {{"概率", WHITE}, {"8%", "#ff000000"}}},
+        MarkupCase{"opaque black",
+                   "<color=red>概率<color=#000000FF>8%</color></color>",
+                   true,
+                   {{"概率", "#ffff0000"}, {"8%", "#ff000000"}}},
         MarkupCase{"nested colours return to the outer one",
                    "a<color=red>b<color=#0000FFFF>c</color>d</color>e",
                    true,

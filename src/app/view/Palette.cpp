@@ -42,6 +42,12 @@ QColor Palette::Display(const QColor& colour) const {
     }
     QColor seen = Drawn(Blend(colour, backgrounds.front()));
     QColor shown = WorstContrast(seen) >= MIN_CONTRAST ? seen : Lightened(seen);
+    // Black is the ink of a light page: on these dark surfaces the game's black (Common items)
+    // is drawn in the window's own ink, white, so that it stays apart from an empty slot's grey,
+    // which lightens only as far as it must.
+    if (colour.alpha() == 255 && seen == QColor(Qt::black) && WorstContrast(Qt::white) >= MIN_CONTRAST) {
+        shown = Qt::white;
+    }
     if (known.size() == MAX_KNOWN) {
         known.clear();
     }
