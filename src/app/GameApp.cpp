@@ -206,7 +206,7 @@ void GameApp::StopGame() {
     lock.reset();
 }
 
-bool GameApp::Restart(bool runQuitHandlers) {
+bool GameApp::Restart(bool runQuitHandlers, const std::function<void()>& whileStopped) {
     if (runQuitHandlers && scene) {
         scene->Quit();
     }
@@ -214,6 +214,9 @@ bool GameApp::Restart(bool runQuitHandlers) {
     ResetGameState();
     UserInfoMgr::Instance().zeltoAccount.reset();
     error.clear();
+    if (whileStopped) {
+        whileStopped();
+    }
     return StartGame();
 }
 

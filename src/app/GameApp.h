@@ -3,6 +3,7 @@
 // script) starts from one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,9 @@ public:
     ~GameApp();
 
     // Ends the game, with its quit handlers or (a crash) without, and starts it again in this process
-    // on the same data folder with every class-wide value back at its start.
-    bool Restart(bool runQuitHandlers);
+    // on the same data folder with every class-wide value back at its start; whileStopped runs in
+    // between, when the game is gone and the next has not signed in (time passing away from it).
+    bool Restart(bool runQuitHandlers, const std::function<void()>& whileStopped = {});
     // The account service, for the runners that answer its name question.
     LocalAccounts& Accounts() { return *accounts; }
     // The wall clock the game reads from now on (a script's own); nullptr: the system clock.

@@ -198,7 +198,11 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
         return needs(1) && SetClock(words[1]);
     }
     if (command == "restart" || command == "crash") {
-        return needs(0) && Restart(command == "restart");
+        if (arguments > 1) {
+            reason = std::string(command) + " takes at most one argument: +S or an ISO 8601 time";
+            return false;
+        }
+        return Restart(command == "restart", arguments ? std::optional(words[1]) : std::nullopt);
     }
     if (command == "prefs") {
         return needs(1) && Prefs(words[1]);
