@@ -123,7 +123,15 @@ GameApp::GameApp(const AppOptions& given) : options(given) {
         Random::InitState(*options.seed);
     }
     services.clock = &clock;
+    int keeping = 0;
+    if (options.logToStdout) {
+        keeping = Log::Subscribe(
+            [this](LogLevel level, std::string_view line) { startLines.push_back({level, std::string(line)}); });
+    }
     StartGame();
+    if (keeping) {
+        Log::Unsubscribe(keeping);
+    }
 }
 
 bool GameApp::StartGame() {

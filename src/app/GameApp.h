@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "platform/Settings.h"
@@ -41,6 +43,14 @@ public:
     void UseDialogs(PlayerDialogs* dialogs) { services.dialogs = dialogs; }
     // $XDG_DATA_HOME/idle-rpg, else ~/.local/share/idle-rpg: where the data lives without --data-dir.
     static std::string DefaultDataDir();
+
+    // The engine log lines of the first start, from the settings to the built scene: kept with
+    // --log-to-stdout, for the script that mirrors the log from before its first command.
+    struct LogLine {
+        LogLevel level;
+        std::string text;
+    };
+    const std::vector<LogLine>& StartLines() const { return startLines; }
 
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
@@ -76,4 +86,5 @@ private:
     std::unique_ptr<CurlHttp> http;
     Services services;
     std::unique_ptr<Scene> scene;
+    std::vector<LogLine> startLines;
 };

@@ -90,9 +90,14 @@ ScriptRunner::~ScriptRunner() {
 }
 
 void ScriptRunner::MirrorLog() {
-    logSubscription = Log::Subscribe([this](LogLevel level, std::string_view line) {
+    auto mirror = [this](LogLevel level, std::string_view line) {
         out << "log." << Log::LevelName(level) << ": " << Escape(line) << '\n';
-    });
+    };
+    // What the game logged while it was built comes first: the login screen's opening, the sign-in.
+    for (const GameApp::LogLine& line : app.StartLines()) {
+        mirror(line.level, line.text);
+    }
+    logSubscription = Log::Subscribe(mirror);
 }
 
 std::string ScriptRunner::Escape(std::string_view text) {

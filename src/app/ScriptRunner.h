@@ -26,7 +26,8 @@ public:
     // Runs every line; 0 at the end or at a quit (the quit command or one from inside the game, such
     // as the exit button), EXIT_BAD_SCRIPT at the first bad line.
     int Run(std::istream& script);
-    // Writes engine log lines into the output too, in order with the printed lines.
+    // Writes engine log lines into the output too, in order with the printed lines, beginning with
+    // those of the game's start.
     void MirrorLog();
     ~ScriptRunner();
 
