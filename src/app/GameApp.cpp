@@ -19,6 +19,7 @@
 #include "platform/LocalAccounts.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePrefs.h"
+#include "save/SaveExport.h"
 #include "scene/ApiClientScene.h"
 #include "scene/GameScene.h"
 
@@ -139,7 +140,7 @@ bool GameApp::StartGame() {
     if (!lock) {
         return false;
     }
-    if (!Settings::Load(options.configPath, settings, error)) {
+    if (!Settings::Load(options.configPath, SaveExport::MAX_FILE_SIZE, settings, error)) {
         return false;
     }
     for (const std::string& warning : settings.warnings) {

@@ -32,14 +32,17 @@ bool WriteAll(int fd, std::string_view contents) {
 }
 }  // namespace
 
-bool TextFile::Read(const std::string& path, size_t maxBytes, std::string& contents, std::string& error) {
+bool TextFile::Read(const std::string& path, size_t maxBytes, std::string& contents, std::string& error,
+                    Kind kind) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = Reason(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    bool known = ::fstat(fd, &info) == 0;
+    bool taken = kind == Kind::RegularFile ? S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode);
+    if (!known || !taken) {
         error = S_ISDIR(info.st_mode) ? Reason(EISDIR) : "not a regular file";
         ::close(fd);
         return false;
