@@ -231,8 +231,8 @@ bool GameApp::Restart(bool runQuitHandlers, const std::function<void()>& whileSt
 
 void GameApp::LogEnd(int status) {
     int signal = StopSignals::Received();
-    Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by SIG" : "",
-                          signal ? sigabbrev_np(signal) : "", status,
+    Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by " : "",
+                          signal ? StopSignals::Name(signal) : "", status,
                           scene && scene->QuitRequested() ? ", after the quit handlers" : ""));
 }
 
