@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int SIGNAL_EXIT_BASE = 128;
-
 std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -83,7 +81,7 @@ int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
     }
     if (int signal = StopSignals::Received()) {
         app.Quit();
-        status = SIGNAL_EXIT_BASE + signal;
+        status = AppOptions::EXIT_SIGNAL_BASE + signal;
     }
     return status;
 }
@@ -91,8 +89,10 @@ int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
 // The commands that work on an account's save without playing it; nothing for the others.
 std::optional<int> RunSaveCommand(const AppOptions& options) {
     switch (options.mode) {
-        case AppOptions::Mode::ExportSave:
+        case AppOptions::Mode::ExportSave: {
+            StopSignals stopSignals;
             return SaveTransfer::Export(options, std::cout, std::cerr);
+        }
         case AppOptions::Mode::ImportSave:
             return SaveTransfer::Import(options, std::cout, std::cerr);
         case AppOptions::Mode::Simulate: {
