@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ChildProcess.h"
+#include "app/ReadOnlyMount.h"
 
 namespace fs = std::filesystem;
 
@@ -43,23 +41,6 @@ bool Soon(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return condition();
-}
-
-// Makes the folder a read-only file system for the calling process alone (a mount namespace of its
-// own), as a read-only disk is to everyone, root included. False where mounting is not permitted.
-bool MountReadOnly(const fs::path& folder) {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
-}
-
-bool CanMountReadOnly(const fs::path& folder) {
-    pid_t child = fork();
-    if (child == 0) {
-        _exit(MountReadOnly(folder) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class GameRun : public ::testing::Test {
@@ -96,9 +77,9 @@ TEST_F(GameRun, AReadOnlyDataFolderIsRefusedBeforeAnyPlay) {
     fs::path data = dir / "data";
     fs::create_directories(data);
     std::function<void()> inChild;
-    if (CanMountReadOnly(data)) {
+    if (ReadOnlyMount::Possible(data)) {
         inChild = [data] {
-            if (!MountReadOnly(data)) {
+            if (!ReadOnlyMount::Apply(data)) {
                 _exit(99);
             }
         };

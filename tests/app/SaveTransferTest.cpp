@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/ChildProcess.h"
+#include "app/ReadOnlyMount.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +132,37 @@ TEST_F(SaveTransfer, ExportNeedsAnAccountWithASaveAndAFileItCanWrite) {
     Outcome folder = Game({"--export-save", root.string(), "--data-dir", home});
     EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
+}
+
+// An export and a simulation only read the data folder, so a folder on a read-only disk serves
+// both: one a game quit cleanly, and one whose game was killed with commits still in the store's
+// write-ahead log.
+TEST_F(SaveTransfer, AnExportAndASimulationReadAReadOnlyDataFolder) {
+    if (!ReadOnlyMount::Possible(root)) {
+        GTEST_SKIP() << "this machine allows no read-only mount";
+    }
+    Script(home, "set Player.strength 4321\nadvance 20\nquit\n");
+    ChildProcess killed({"--headless", "--data-dir", away, "--account", "玩家"});
+    ASSERT_FALSE(killed.OutLine().empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    killed.Signal(SIGKILL);
+    killed.Wait();
+    ASSERT_TRUE(fs::exists(away + "/prefs.sqlite3-wal"));
+    for (const std::string& data : {home, away}) {
+        auto readOnly = [data] {
+            if (!ReadOnlyMount::Apply(data)) {
+                _exit(99);
+            }
+        };
+        ChildProcess exporting({"--export-save", file, "--data-dir", data}, {}, readOnly);
+        EXPECT_EQ(exporting.Wait(), 0) << data << ": " << exporting.Err();
+        EXPECT_TRUE(ReadAll(file).starts_with(R"({"format":"idle-rpg-save")")) << data;
+        ChildProcess simulating({"--simulate", "1", "--data-dir", data}, {}, readOnly);
+        EXPECT_EQ(simulating.Wait(), 0) << data << ": " << simulating.Err();
+        EXPECT_TRUE(simulating.Out().starts_with("小时\t等级")) << simulating.Out();
+        EXPECT_EQ(ReadAll(file).find("strength\\\":4321") != std::string::npos, data == home);
+        fs::remove(file);
+    }
 }
 
 // Where a regular file could be replaced, a link or a pipe is left as it is, with one line.
