@@ -126,7 +126,8 @@ void BM_OneGameDayWithAFilterOn(benchmark::State& state) {
         std::ostringstream out, err;
         ScriptRunner runner(app, out, err);
         std::istringstream script(
-            "frames 1\nclick buttons[1]\ntoggle disassembleCommon on\nadvance 86400\nget Player.inventoryCount\n");
+            "frames 1\nclick buttons[1]\ntoggle disassembleCommon on\nadvance 86400\nget "
+            "Player.inventoryCount\n");
         if (runner.Run(script) != 0) {
             state.SkipWithError(err.str().c_str());
         }

@@ -126,8 +126,9 @@ GameApp::GameApp(const AppOptions& given) : options(given) {
     services.clock = &clock;
     int keeping = 0;
     if (options.logToStdout) {
-        keeping = Log::Subscribe(
-            [this](LogLevel level, std::string_view line) { startLines.push_back({level, std::string(line)}); });
+        keeping = Log::Subscribe([this](LogLevel level, std::string_view line) {
+            startLines.push_back({level, std::string(line)});
+        });
     }
     StartGame();
     if (keeping) {

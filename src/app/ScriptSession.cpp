@@ -72,7 +72,8 @@ bool ScriptRunner::ReadClockMove(std::string_view command, std::string_view when
     }
     LocalTime moment;
     if (!GoldExpInfo::ParseIso(when, moment)) {
-        reason = std::string(command) + " takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
+        reason = std::string(command) +
+                 " takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
         return false;
     }
     move.moment = moment.utc;

@@ -123,9 +123,10 @@ TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
 // The time away is counted from the moment the game ended, also on the system's clock: S seconds
 // on it pay S seconds. A crash pays from the last save, here the sign-in's first frame.
 TEST(ScriptRunner, ARestartOrACrashLetsTimePassWhileTheGameIsClosed) {
-    for (const char* script : {"frames 1\nrestart +630\n",
-                               "clock 2026-12-30T18:00:00+08:00\nframes 1\ncrash +630\n"}) {
-        Outcome outcome = Play(std::string(script) + "get OnLineMgr.offlineTime\nget UserInfoMgr.displayName\n");
+    for (const char* script :
+         {"frames 1\nrestart +630\n", "clock 2026-12-30T18:00:00+08:00\nframes 1\ncrash +630\n"}) {
+        Outcome outcome =
+            Play(std::string(script) + "get OnLineMgr.offlineTime\nget UserInfoMgr.displayName\n");
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.out, "OnLineMgr.offlineTime=630\nUserInfoMgr.displayName=测试员\n") << script;
     }

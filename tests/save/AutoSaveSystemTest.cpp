@@ -90,7 +90,8 @@ TEST_F(SaveFixture, TheSavedMonsterComesBackWhenTheBattleStartsAndTheMonsterTabS
     services.accounts.signedIn = Named("u1", "甲");
     services.prefs.values["u1"] = StoredSave();
     // Time away, so that the sign-in saves at once, before the battle has started.
-    services.prefs.values["Timeu1"] = R"({"ExitGameTime":"2027-01-15T07:50:00+00:00","avgGold":5,"avgExp":1})";
+    services.prefs.values["Timeu1"] =
+        R"({"ExitGameTime":"2027-01-15T07:50:00+00:00","avgGold":5,"avgExp":1})";
     scene.LoadSceneNow(GAME_SCENE);
     ASSERT_TRUE(Save().cachedGameData.has_value()) << "the monster waits for the battle";
     EXPECT_TRUE(Logged("info: BattleSystem未初始化，怪物数据将在BattleSystem初始化后加载"));

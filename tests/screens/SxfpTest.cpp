@@ -47,27 +47,26 @@ constexpr const char* BAD_NUMBER = "请输入有效的整数点数！";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Spending,
-    ::testing::Values(SpendCase{"three of five", "5", "3", "10", "2", "攻击属性点：10", ""},
-                      SpendCase{"eight of five spends the five", "5", "8", "12", "0", "攻击属性点：12", ""},
-                      SpendCase{"four of none still rewrites the text", "0", "4", "7", "0", "攻击属性点：7",
-                                ""},
-                      SpendCase{"zero", "5", "0", "7", "5", STALE, ""},
-                      SpendCase{"minus two", "5", "-2", "7", "5", STALE, ""},
-                      SpendCase{"minus two of less than nothing", "-5", "-2", "7", "-5", STALE, ""},
-                      // An edited save may hold fewer than no points: they spend nothing and take
-                      // nothing out of the attribute.
-                      SpendCase{"four of less than nothing", "-5", "4", "7", "-5", "攻击属性点：7", ""},
-                      SpendCase{"thirty digits of less than nothing", "-5", THIRTY_DIGITS, "7", "-5",
-                                "攻击属性点：7", ""},
-                      SpendCase{"letters", "5", "abc", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"a decimal", "5", "1.5", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"nothing typed", "5", "", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"a number and letters", "5", "12abc", "7", "5", STALE, BAD_NUMBER},
-                      SpendCase{"blanks and a sign", "5", " +2 ", "9", "3", "攻击属性点：9", ""},
-                      SpendCase{"thirty digits of five", "5", THIRTY_DIGITS, "12", "0", "攻击属性点：12", ""},
-                      SpendCase{"thirty digits of more", "999999999999999999999999999999", THIRTY_DIGITS,
-                                "123456789012345678901234567897", "876543210987654321098765432109",
-                                "攻击属性点：123456789012345678901234567897", ""}),
+    ::testing::Values(
+        SpendCase{"three of five", "5", "3", "10", "2", "攻击属性点：10", ""},
+        SpendCase{"eight of five spends the five", "5", "8", "12", "0", "攻击属性点：12", ""},
+        SpendCase{"four of none still rewrites the text", "0", "4", "7", "0", "攻击属性点：7", ""},
+        SpendCase{"zero", "5", "0", "7", "5", STALE, ""},
+        SpendCase{"minus two", "5", "-2", "7", "5", STALE, ""},
+        SpendCase{"minus two of less than nothing", "-5", "-2", "7", "-5", STALE, ""},
+        // An edited save may hold fewer than no points: they spend nothing and take
+        // nothing out of the attribute.
+        SpendCase{"four of less than nothing", "-5", "4", "7", "-5", "攻击属性点：7", ""},
+        SpendCase{"thirty digits of less than nothing", "-5", THIRTY_DIGITS, "7", "-5", "攻击属性点：7", ""},
+        SpendCase{"letters", "5", "abc", "7", "5", STALE, BAD_NUMBER},
+        SpendCase{"a decimal", "5", "1.5", "7", "5", STALE, BAD_NUMBER},
+        SpendCase{"nothing typed", "5", "", "7", "5", STALE, BAD_NUMBER},
+        SpendCase{"a number and letters", "5", "12abc", "7", "5", STALE, BAD_NUMBER},
+        SpendCase{"blanks and a sign", "5", " +2 ", "9", "3", "攻击属性点：9", ""},
+        SpendCase{"thirty digits of five", "5", THIRTY_DIGITS, "12", "0", "攻击属性点：12", ""},
+        SpendCase{"thirty digits of more", "999999999999999999999999999999", THIRTY_DIGITS,
+                  "123456789012345678901234567897", "876543210987654321098765432109",
+                  "攻击属性点：123456789012345678901234567897", ""}),
     NameFromWhat());
 
 TEST_F(ScreensTest, EachAttributeButtonSpendsOnItsOwnCounterAndText) {
