@@ -89,13 +89,11 @@ void ScriptRunner::TakeClock() {
 }
 
 void ScriptRunner::MoveClock(const ClockMove& move) {
+    TakeClock();
     if (move.seconds) {
-        TakeClock();
         clock.Advance(*move.seconds);
     } else {
         clock.Set(move.moment);
-        clockSet = true;
-        app.UseClock(&clock);
     }
 }
 
@@ -117,11 +115,12 @@ bool ScriptRunner::Restart(bool runQuitHandlers, std::optional<std::string_view>
     if (when && move.seconds) {
         TakeClock();
     }
-    if (!app.Restart(runQuitHandlers, [&] {
-            if (when) {
-                MoveClock(move);
-            }
-        })) {
+    auto timeAway = [&] {
+        if (when) {
+            MoveClock(move);
+        }
+    };
+    if (!app.Restart(runQuitHandlers, timeAway)) {
         reason = "the game could not start again: " + app.Error();
         return false;
     }
