@@ -132,6 +132,16 @@ TEST(ScriptRunner, ARestartOrACrashLetsTimePassWhileTheGameIsClosed) {
     }
 }
 
+// The clock counts nanoseconds in 64 bits, up to the year 2262: a longer time away ends there
+// instead of turning the clock back to 1677.
+TEST(ScriptRunner, TheScriptClockStopsAtItsLastMoment) {
+    Outcome outcome = Play("frames 1\ncrash +1e12\nget OnLineMgr.offlineTime\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::string prefix = "OnLineMgr.offlineTime=";
+    ASSERT_TRUE(outcome.out.starts_with(prefix)) << outcome.out;
+    EXPECT_GT(std::stod(outcome.out.substr(prefix.size())), 7e9) << outcome.out;
+}
+
 TEST(ScriptRunner, ValuesAreEscapedAndFieldsWrittenBackAsRead) {
     Outcome outcome = Play(
         "set Monster.Dlxs 12.5\n"
