@@ -9,8 +9,8 @@ jobs=$(nproc)
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 # A simulated day of play on the build players get (about a minute and a half): its memory, log and
-# saves, with the figures printed.
-ctest --preset release -L soak -V
+# saves, with the figures printed; and the benchmarks that play the game, which must still play it.
+ctest --preset release -L 'soak|bench' -V
 # In the sanitizer build every finding, a leak too, ends its program with status 23 (the asan test
 # preset's environment), which no test expects of a program, so it fails the test that ran it.
 for preset in debug asan; do

@@ -113,17 +113,21 @@ void BM_KillFrameDroppingIntoTheHundredthRow(benchmark::State& state) {
 }
 BENCHMARK(BM_KillFrameDroppingIntoTheHundredthRow)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// As `idle-rpg --script` plays it: a filter switched on, then a whole day of frames.
+// As `idle-rpg --script FILE --account 玩家` plays it, signed in as the scenarios are: the filter
+// switched on on the equipment tab, then a whole day of frames.
 void BM_OneGameDayWithAFilterOn(benchmark::State& state) {
     for (auto _ : state) {
         ResetGameState();
         AppOptions options;
         options.mode = AppOptions::Mode::Script;
         options.seed = 1;
+        options.account = "玩家";
         GameApp app(options);
         std::ostringstream out, err;
         ScriptRunner runner(app, out, err);
-        std::istringstream script("toggle disassembleCommon on\nadvance 86400\nget Player.inventoryCount\n");
+        std::istringstream script(
+            "frames 1\nclick buttons[1]\ntoggle disassembleCommon on\nadvance 86400\nget "
+            "Player.inventoryCount\n");
         if (runner.Run(script) != 0) {
             state.SkipWithError(err.str().c_str());
         }

@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ofstream(FilePath(), std::ios::binary | std::ios::trunc)
-        << WithToken(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string text = WithToken(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << text;
     Settings settings;
     std::string error;
-    if (Settings::Load(FilePath(), settings, error)) {
+    if (Settings::Load(FilePath(), text.size(), settings, error)) {
         Require(error.empty(), "loaded settings carry no reason", error);
         Require(settings.clientToken == TOKEN, "the token from the environment wins");
         return 0;

@@ -13,8 +13,9 @@ struct AppOptions {
 
     // Exit statuses of the program.
     static constexpr int EXIT_OK = 0;
-    static constexpr int EXIT_FAILED = 1;  // the game could not run: data folder, display, output
-    static constexpr int EXIT_USAGE = 2;   // a malformed command line (or script line)
+    static constexpr int EXIT_FAILED = 1;         // the game could not run: data folder, display, output
+    static constexpr int EXIT_USAGE = 2;          // a malformed command line (or script line)
+    static constexpr int EXIT_SIGNAL_BASE = 128;  // + N: stopped by signal N
 
     // Reads argv into options. Nothing when the game should run; otherwise the exit status after
     // the usage or the version went to out (EXIT_OK) or the reason of a refusal to err (EXIT_USAGE).

@@ -19,6 +19,7 @@
 #include "platform/LocalAccounts.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePrefs.h"
+#include "save/SaveExport.h"
 #include "scene/ApiClientScene.h"
 #include "scene/GameScene.h"
 
@@ -123,7 +124,16 @@ GameApp::GameApp(const AppOptions& given) : options(given) {
         Random::InitState(*options.seed);
     }
     services.clock = &clock;
+    int keeping = 0;
+    if (options.logToStdout) {
+        keeping = Log::Subscribe([this](LogLevel level, std::string_view line) {
+            startLines.push_back({level, std::string(line)});
+        });
+    }
     StartGame();
+    if (keeping) {
+        Log::Unsubscribe(keeping);
+    }
 }
 
 bool GameApp::StartGame() {
@@ -131,7 +141,7 @@ bool GameApp::StartGame() {
     if (!lock) {
         return false;
     }
-    if (!Settings::Load(options.configPath, settings, error)) {
+    if (!Settings::Load(options.configPath, SaveExport::MAX_FILE_SIZE, settings, error)) {
         return false;
     }
     for (const std::string& warning : settings.warnings) {
@@ -206,7 +216,7 @@ void GameApp::StopGame() {
     lock.reset();
 }
 
-bool GameApp::Restart(bool runQuitHandlers) {
+bool GameApp::Restart(bool runQuitHandlers, const std::function<void()>& whileStopped) {
     if (runQuitHandlers && scene) {
         scene->Quit();
     }
@@ -214,13 +224,16 @@ bool GameApp::Restart(bool runQuitHandlers) {
     ResetGameState();
     UserInfoMgr::Instance().zeltoAccount.reset();
     error.clear();
+    if (whileStopped) {
+        whileStopped();
+    }
     return StartGame();
 }
 
 void GameApp::LogEnd(int status) {
     int signal = StopSignals::Received();
-    Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by SIG" : "",
-                          signal ? sigabbrev_np(signal) : "", status,
+    Log::Info(fmt::format("run ended{}{}: exit status {}{}", signal ? " by " : "",
+                          signal ? StopSignals::Name(signal) : "", status,
                           scene && scene->QuitRequested() ? ", after the quit handlers" : ""));
 }
 

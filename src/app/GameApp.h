@@ -3,10 +3,13 @@
 // script) starts from one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "platform/Settings.h"
@@ -29,8 +32,9 @@ public:
     ~GameApp();
 
     // Ends the game, with its quit handlers or (a crash) without, and starts it again in this process
-    // on the same data folder with every class-wide value back at its start.
-    bool Restart(bool runQuitHandlers);
+    // on the same data folder with every class-wide value back at its start; whileStopped runs in
+    // between, when the game is gone and the next has not signed in (time passing away from it).
+    bool Restart(bool runQuitHandlers, const std::function<void()>& whileStopped = {});
     // The account service, for the runners that answer its name question.
     LocalAccounts& Accounts() { return *accounts; }
     // The wall clock the game reads from now on (a script's own); nullptr: the system clock.
@@ -39,6 +43,14 @@ public:
     void UseDialogs(PlayerDialogs* dialogs) { services.dialogs = dialogs; }
     // $XDG_DATA_HOME/idle-rpg, else ~/.local/share/idle-rpg: where the data lives without --data-dir.
     static std::string DefaultDataDir();
+
+    // The engine log lines of the first start, from the settings to the built scene: kept with
+    // --log-to-stdout, for the script that mirrors the log from before its first command.
+    struct LogLine {
+        LogLevel level;
+        std::string text;
+    };
+    const std::vector<LogLine>& StartLines() const { return startLines; }
 
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
@@ -74,4 +86,5 @@ private:
     std::unique_ptr<CurlHttp> http;
     Services services;
     std::unique_ptr<Scene> scene;
+    std::vector<LogLine> startLines;
 };

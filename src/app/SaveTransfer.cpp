@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/StopSignals.h"
 #include "app/StoredAccount.h"
 #include "core/Clock.h"
 #include "core/Services.h"
@@ -37,8 +38,13 @@ int SaveTransfer::Export(const AppOptions& options, std::ostream& out, std::ostr
     if (!contents) {
         return Refuse(err, name + " has no saved game to export");
     }
-    if (!TextFile::Write(options.exportPath, contents->ToFile(), error)) {
-        return Refuse(err, "cannot write " + options.exportPath + ": " + error);
+    // A signal (the caller catches them) abandons the file, so that no half of it stays behind.
+    if (!TextFile::Write(options.exportPath, contents->ToFile(), error,
+                         [] { return StopSignals::Received() != 0; })) {
+        int signal = StopSignals::Received();
+        Refuse(err, "cannot write " + options.exportPath + ": " + error +
+                        (signal ? " (" + StopSignals::Name(signal) + ")" : ""));
+        return signal ? AppOptions::EXIT_SIGNAL_BASE + signal : AppOptions::EXIT_FAILED;
     }
     out << "exported the save of " << name << " to " << options.exportPath << '\n';
     return AppOptions::EXIT_OK;

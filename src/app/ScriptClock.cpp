@@ -7,5 +7,10 @@ int ScriptClock::UtcOffsetSeconds(TimePoint at) const {
 }
 
 void ScriptClock::Advance(double seconds) {
-    now += std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
+    // The clock counts nanoseconds in 64 bits, up to 2262: a move past that stops there rather
+    // than overflow back to 1677.
+    double left = std::chrono::duration<double>(TimePoint::max() - now).count();
+    now = seconds >= left
+              ? TimePoint::max()
+              : now + std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
 }

@@ -10,6 +10,7 @@ public:
     int UtcOffsetSeconds(TimePoint at) const override;
 
     void Set(TimePoint moment) { now = moment; }
+    // Moves the clock on (never back); it stops at the last moment it can hold.
     void Advance(double seconds);
 
 private:

@@ -91,9 +91,14 @@ ScriptRunner::~ScriptRunner() {
 }
 
 void ScriptRunner::MirrorLog() {
-    logSubscription = Log::Subscribe([this](LogLevel level, std::string_view line) {
+    auto mirror = [this](LogLevel level, std::string_view line) {
         out << "log." << Log::LevelName(level) << ": " << Escape(line) << '\n';
-    });
+    };
+    // What the game logged while it was built comes first: the login screen's opening, the sign-in.
+    for (const GameApp::LogLine& line : app.StartLines()) {
+        mirror(line.level, line.text);
+    }
+    logSubscription = Log::Subscribe(mirror);
 }
 
 std::string ScriptRunner::Escape(std::string_view text) {
@@ -209,7 +214,11 @@ bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::stri
         return needs(1) && SetClock(words[1]);
     }
     if (command == "restart" || command == "crash") {
-        return needs(0) && Restart(command == "restart");
+        if (arguments > 1) {
+            reason = std::string(command) + " takes at most one argument: +S or an ISO 8601 time";
+            return false;
+        }
+        return Restart(command == "restart", arguments ? std::optional(words[1]) : std::nullopt);
     }
     if (command == "prefs") {
         return needs(1) && Prefs(words[1]);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ public:
     // Runs every line; 0 at the end or at a quit (the quit command or one from inside the game, such
     // as the exit button), EXIT_BAD_SCRIPT at the first bad line.
     int Run(std::istream& script);
-    // Writes engine log lines into the output too, in order with the printed lines.
+    // Writes engine log lines into the output too, in order with the printed lines, beginning with
+    // those of the game's start.
     void MirrorLog();
     // Plays in the game's window: every frame is shown there, and the screenshot command works.
     void UseView(ScriptView* shown) { view = shown; }
@@ -57,7 +59,9 @@ private:
     // The game's sign-in, clock, store and restarts (ScriptSession.cpp).
     bool Account(std::string_view command, std::string_view rest);
     bool SetClock(std::string_view when);
-    bool Restart(bool runQuitHandlers);
+    // Ends the game (a crash: without its quit handlers) and starts it again; `when` (+S or an ISO
+    // time), when given, moves the clock in between, as time passing while the game is closed.
+    bool Restart(bool runQuitHandlers, std::optional<std::string_view> when);
     bool Prefs(std::string_view key);
     bool PrefsSet(std::string_view key, std::string_view value);
     bool Settle(const std::vector<std::string_view>& words);
@@ -69,6 +73,15 @@ private:
     void AnswerSignIns();
     // One frame of the game; a clock the script set moves on with it.
     void Tick(float dt);
+    // A move of the wall clock as a line gives it: +S seconds on, or to an ISO time with its offset.
+    struct ClockMove {
+        std::optional<double> seconds;
+        TimePoint moment;
+    };
+    bool ReadClockMove(std::string_view command, std::string_view when, ClockMove& move);
+    void MoveClock(const ClockMove& move);
+    // From now on the game reads the script's clock, standing at the system's time until moved.
+    void TakeClock();
 
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>

@@ -64,32 +64,67 @@ bool ScriptRunner::Account(std::string_view command, std::string_view rest) {
     return true;
 }
 
-bool ScriptRunner::SetClock(std::string_view when) {
+bool ScriptRunner::ReadClockMove(std::string_view command, std::string_view when, ClockMove& move) {
     if (when.starts_with("+")) {
         double seconds = 0;
         if (!ScriptValue::FromText(when.substr(1), seconds) || !(seconds >= 0 && seconds <= 1e12)) {
-            reason = "clock +S takes a number of seconds from 0 to 1e12";
+            reason = std::string(command) + " +S takes a number of seconds from 0 to 1e12";
             return false;
         }
-        if (!clockSet) {
-            clock.Set(std::chrono::system_clock::now());
-        }
-        clock.Advance(seconds);
-    } else {
-        LocalTime moment;
-        if (!GoldExpInfo::ParseIso(when, moment)) {
-            reason = "clock takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
-            return false;
-        }
-        clock.Set(moment.utc);
+        move.seconds = seconds;
+        return true;
     }
-    clockSet = true;
-    app.UseClock(&clock);
+    LocalTime moment;
+    if (!GoldExpInfo::ParseIso(when, moment)) {
+        reason = std::string(command) +
+                 " takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
+        return false;
+    }
+    move.moment = moment.utc;
     return true;
 }
 
-bool ScriptRunner::Restart(bool runQuitHandlers) {
-    if (!app.Restart(runQuitHandlers)) {
+void ScriptRunner::TakeClock() {
+    if (!clockSet) {
+        clock.Set(std::chrono::system_clock::now());
+        clockSet = true;
+    }
+    app.UseClock(&clock);
+}
+
+void ScriptRunner::MoveClock(const ClockMove& move) {
+    TakeClock();
+    if (move.seconds) {
+        clock.Advance(*move.seconds);
+    } else {
+        clock.Set(move.moment);
+    }
+}
+
+bool ScriptRunner::SetClock(std::string_view when) {
+    ClockMove move;
+    if (!ReadClockMove("clock", when, move)) {
+        return false;
+    }
+    MoveClock(move);
+    return true;
+}
+
+bool ScriptRunner::Restart(bool runQuitHandlers, std::optional<std::string_view> when) {
+    ClockMove move;
+    if (when && !ReadClockMove(runQuitHandlers ? "restart" : "crash", *when, move)) {
+        return false;
+    }
+    // Time away is counted from the moment the game ends, so the clock stands still while it quits.
+    if (when && move.seconds) {
+        TakeClock();
+    }
+    auto timeAway = [&] {
+        if (when) {
+            MoveClock(move);
+        }
+    };
+    if (!app.Restart(runQuitHandlers, timeAway)) {
         reason = "the game could not start again: " + app.Error();
         return false;
     }

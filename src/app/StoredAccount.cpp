@@ -33,7 +33,7 @@ std::unique_ptr<StoredAccount> StoredAccount::Open(const AppOptions& options, Us
             return nullptr;
         }
     }
-    opened->store = SqlitePrefs::Open(path, error);
+    opened->store = use == Use::Read ? SqlitePrefs::OpenToRead(path, error) : SqlitePrefs::Open(path, error);
     if (!opened->store || !opened->FindAccount(options, use, error)) {
         return nullptr;
     }

@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -8,9 +7,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/AppOptions.h"
+#include "app/DisplayProbe.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveTransfer.h"
@@ -21,40 +20,24 @@
 
 namespace {
 
-constexpr int SIGNAL_EXIT_BASE = 128;
-
-std::string_view Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// Qt ends the program when its platform finds no display, so look before the window starts. The
-// platforms that draw into memory need none.
-bool HasDisplay() {
-    std::string_view platform = Environment("QT_QPA_PLATFORM");
-    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0) {
-        return true;
-    }
-    return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
-}
-
-// Nothing when the window can start (or the game plays headless instead); otherwise the exit status.
+// Qt ends the program when its platform finds no display, so look before the window starts.
 std::optional<int> CheckDisplay(AppOptions& options) {
     bool scriptWindow = options.mode == AppOptions::Mode::Script && options.window;
     if (options.mode != AppOptions::Mode::Window && options.mode != AppOptions::Mode::Screenshot &&
         !scriptWindow) {
         return std::nullopt;
     }
-    if (HasDisplay()) {
+    std::optional<std::string> problem = DisplayProbe::Problem();
+    if (!problem) {
         return std::nullopt;
     }
     if (options.mode != AppOptions::Mode::Window) {
-        std::cerr
-            << "idle-rpg: no display for the " << (scriptWindow ? "script's window" : "screenshot")
-            << " (neither DISPLAY nor WAYLAND_DISPLAY is set); QT_QPA_PLATFORM=offscreen draws without one\n";
+        std::cerr << "idle-rpg: no display for the " << (scriptWindow ? "script's window" : "screenshot") << " ("
+                  << *problem << "); QT_QPA_PLATFORM=offscreen draws without one\n";
         return AppOptions::EXIT_FAILED;
     }
-    std::cerr << "idle-rpg: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing headless\n";
+    // As without any display: the player still plays, in the terminal.
+    std::cerr << "idle-rpg: no display (" << *problem << "): playing headless\n";
     options.mode = AppOptions::Mode::Headless;
     return std::nullopt;
 }
@@ -89,7 +72,7 @@ int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
                      : play(nullptr);
     if (int signal = StopSignals::Received()) {
         app.Quit();
-        status = SIGNAL_EXIT_BASE + signal;
+        status = AppOptions::EXIT_SIGNAL_BASE + signal;
     }
     return status;
 }
@@ -97,8 +80,10 @@ int RunScript(GameApp& app, const AppOptions& options, std::ifstream& script) {
 // The commands that work on an account's save without playing it; nothing for the others.
 std::optional<int> RunSaveCommand(const AppOptions& options) {
     switch (options.mode) {
-        case AppOptions::Mode::ExportSave:
+        case AppOptions::Mode::ExportSave: {
+            StopSignals stopSignals;
             return SaveTransfer::Export(options, std::cout, std::cerr);
+        }
         case AppOptions::Mode::ImportSave:
             return SaveTransfer::Import(options, std::cout, std::cerr);
         case AppOptions::Mode::Simulate: {

@@ -34,6 +34,8 @@ public:
     // A disabled component gets no frame calls; its object stays as it is.
     bool enabled = true;
     bool IsActiveAndEnabled() const;
+    // True once the scene has called Start: a component on a hidden object has not started yet.
+    bool HasStarted() const { return started; }
 
     // Runs a stepwise routine owned by this component until it ends or the component goes.
     void StartCoroutine(Routine routine);

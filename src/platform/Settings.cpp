@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
+
+#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -204,7 +204,9 @@ bool ReadDocument(const std::string& path, const toml::table& root, Settings& ou
 
 enum class FileRead { Done, Missing, Failed };
 
-FileRead ReadText(const std::string& path, std::string& text, std::string& error) {
+// Any file but a folder, so that --config <(...) and /dev/null work too, and never more than the
+// limit, so that a file without end (/dev/zero) cannot fill the memory.
+FileRead ReadText(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) {
@@ -214,19 +216,16 @@ FileRead ReadText(const std::string& path, std::string& text, std::string& error
         error = "cannot read settings file " + path + ": it is a folder";
         return FileRead::Failed;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    if (!in || !(content << in.rdbuf())) {
-        error = "cannot read settings file " + path + ": " + std::strerror(errno);
+    if (!TextFile::Read(path, maxBytes, text, error, TextFile::Kind::AnyButFolder)) {
+        error = "cannot read settings file " + path + ": " + error;
         return FileRead::Failed;
     }
-    text = content.str();
     return FileRead::Done;
 }
 
-bool ReadFile(const std::string& path, bool mustExist, Settings& out, std::string& error) {
+bool ReadFile(const std::string& path, size_t maxBytes, bool mustExist, Settings& out, std::string& error) {
     std::string text;
-    switch (ReadText(path, text, error)) {
+    switch (ReadText(path, maxBytes, text, error)) {
         case FileRead::Failed:
             return false;
         case FileRead::Missing:
@@ -246,10 +245,10 @@ bool ReadFile(const std::string& path, bool mustExist, Settings& out, std::strin
 }
 }  // namespace
 
-bool Settings::Load(const std::string& explicitPath, Settings& out, std::string& error) {
+bool Settings::Load(const std::string& explicitPath, size_t maxBytes, Settings& out, std::string& error) {
     out = Settings();
     std::string path = explicitPath.empty() ? DefaultPath() : explicitPath;
-    if (!path.empty() && !ReadFile(path, !explicitPath.empty(), out, error)) {
+    if (!path.empty() && !ReadFile(path, maxBytes, !explicitPath.empty(), out, error)) {
         return false;
     }
     if (const char* token = std::getenv(TOKEN_VARIABLE); token && *token) {

@@ -2,6 +2,7 @@
 // is set up with, and the gift-code service's address. The token is a secret and never shown.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ struct Settings : ClientSettings {
     static constexpr const char* GIFT_CODE_PATH = "/api/v1.0/cdk/game/submit-simple";
 
     // Reads the file given (empty: DefaultPath(), where a missing file means all defaults), then the
-    // token's environment variable, which wins. False with one line naming the file, line and key.
-    static bool Load(const std::string& explicitPath, Settings& out, std::string& error);
+    // token's environment variable, which wins. False with one line naming the file, line and key,
+    // or the file when it is larger than maxBytes. An empty file holds no settings.
+    static bool Load(const std::string& explicitPath, size_t maxBytes, Settings& out, std::string& error);
     // $XDG_CONFIG_HOME/idle-rpg/config.toml, else ~/.config/idle-rpg/config.toml; empty without a home.
     static std::string DefaultPath();
 

@@ -64,6 +64,27 @@ bool UseWriteAheadLog(sqlite3* db) {
     return wal;
 }
 
+// The store's name as an SQLite address with the given parameter: the characters that would
+// start a parameter or an escape are escaped themselves.
+std::string FileUri(const std::string& path, std::string_view parameter) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(parameter);
+}
+
+// Commits that the store's file does not hold yet wait in its write-ahead log.
+bool LogHoldsCommits(const std::string& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path + "-wal", ec);
+    return !ec && size > 0;
+}
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -115,12 +136,50 @@ bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
     // thrown away after the run needs no sync: a crash of the program still keeps every commit.
     return Execute(durability == Durability::Disk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF") &&
            Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
-           sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+           PrepareStatements();
+}
+
+bool SqlitePrefs::PrepareStatements() {
+    return sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                               &selectValue, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(db,
                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                               -1, SQLITE_PREPARE_PERSISTENT, &upsertValue, nullptr) == SQLITE_OK;
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenToRead(const std::string& path, std::string& error) {
+    if (::access(FolderOf(path).c_str(), W_OK) == 0 && ::access(path.c_str(), W_OK) == 0) {
+        return Open(path, error);
+    }
+    return OpenReadOnly(path, error);
+}
+
+// A reader of the write-ahead log shares an index of it in the -shm file, which a read-only folder
+// cannot hold when the last game closed cleanly and took it away. The whole store is then in its
+// file, and it is read as a file nobody changes; a log with commits in it must be read, so without
+// its index the store is refused.
+std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenReadOnly(const std::string& path, std::string& error) {
+    auto connect = [&path](std::string_view parameter) {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(FileUri(path, parameter).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr);
+        if (connection) {
+            sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+        }
+        return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(connection));
+    };
+    std::unique_ptr<SqlitePrefs> prefs = connect("mode=ro");
+    bool ready = prefs->PrepareStatements();
+    if (!ready && sqlite3_errcode(prefs->db) == SQLITE_CANTOPEN && !LogHoldsCommits(path)) {
+        prefs = connect("immutable=1");
+        ready = prefs->PrepareStatements();
+    }
+    if (!ready) {
+        error = "cannot open the preference store " + path + ": " + OpenFailure(prefs->db);
+        return nullptr;
+    }
+    return prefs;
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {

@@ -21,6 +21,10 @@ public:
     // Opens (creating) the store; nullptr with the reason when it can't.
     static std::unique_ptr<SqlitePrefs> Open(const std::string& path, std::string& error,
                                              Durability durability = Durability::Disk);
+    // Opens an existing store only to look into it (an export, a simulation): as Open where its
+    // folder can be written, else read-only, so that a read-only disk or folder serves too and
+    // nothing is made there. Its Save fails.
+    static std::unique_ptr<SqlitePrefs> OpenToRead(const std::string& path, std::string& error);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -36,6 +40,8 @@ public:
 private:
     explicit SqlitePrefs(sqlite3* connection) : db(connection) {}
     bool Prepare(Durability durability, std::string& error);
+    bool PrepareStatements();
+    static std::unique_ptr<SqlitePrefs> OpenReadOnly(const std::string& path, std::string& error);
     std::optional<std::string> ReadCommitted(const std::string& key) const;
     bool CommitPending();
     bool Execute(const char* sql);

@@ -3,14 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 class TextFile {
 public:
-    // The file's bytes; false with the reason for a missing, unreadable or too large file, or a folder.
-    static bool Read(const std::string& path, size_t maxBytes, std::string& contents, std::string& error);
+    // What a read takes: a picked save is a file of its own; the settings may also come through a
+    // pipe or a device (--config <(...), /dev/null).
+    enum class Kind { RegularFile, AnyButFolder };
+
+    // The file's bytes; false with the reason for a missing, unreadable or too large file, a folder,
+    // or another kind than the one asked for.
+    static bool Read(const std::string& path, size_t maxBytes, std::string& contents, std::string& error,
+                     Kind kind = Kind::RegularFile);
     // Writes a new file beside the target, flushes it to the disk, then moves it over the target;
-    // false with the reason, and the target as it was, when any step fails.
-    static bool Write(const std::string& path, std::string_view contents, std::string& error);
+    // false with the reason, and the target as it was, when any step fails, when the target is
+    // there and is no regular file (a link, a pipe, a folder), or when `stop`, asked between pieces
+    // and before the move, says to give up (a signal came): the new file is removed in every case.
+    static bool Write(const std::string& path, std::string_view contents, std::string& error,
+                      const std::function<bool()>& stop = {});
 };

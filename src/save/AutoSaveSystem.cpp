@@ -120,7 +120,12 @@ GameData AutoSaveSystem::Collect() const {
     }
     data.inventory = Player::inventory;
     data.equippedItems = Player::equippedItems;
-    if (const Monster* monster = battleSystem->currentMonster.get()) {
+    if (cachedGameData) {
+        // The battle has not started: the monster it is going to fight is the waiting save's.
+        data.monsterLevel = cachedGameData->monsterLevel;
+        data.monsterType = cachedGameData->monsterType;
+        data.monsterRank = cachedGameData->monsterRank;
+    } else if (const Monster* monster = battleSystem->currentMonster.get()) {
         data.monsterLevel = monster->level;
         data.monsterType = EnumToString(monster->type);
         data.monsterRank = EnumToString(monster->rank);
@@ -181,7 +186,9 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
         }
         cachedGameData = std::move(data);
         LoadPlayerData(*cachedGameData);
-        if (battleSystem) {
+        // A battle behind the login screen has not started yet: its start makes the selection's
+        // monster first, which would replace the saved one, so the saved one waits for it.
+        if (battleSystem && battleSystem->HasStarted()) {
             LoadMonsterData(*cachedGameData);
             cachedGameData.reset();
         } else {
@@ -261,17 +268,26 @@ void AutoSaveSystem::LoadMonsterData(const GameData& data) {
     MonsterType type{};
     if (!TryParseEnum(data.monsterType, type)) {
         Log::Warning("无法解析怪物类型枚举: " + data.monsterType);
-        battleSystem->CreateNewMonster(MonsterType::Normal, MonsterRank::Minion, 1);
+        FightSavedMonster(MonsterType::Normal, MonsterRank::Minion);
         return;
     }
     MonsterRank rank{};
     if (!TryParseEnum(data.monsterRank, rank)) {
         Log::Warning("无法解析怪物等级枚举: " + data.monsterRank);
-        battleSystem->CreateNewMonster(MonsterType::Normal, MonsterRank::Minion, 1);
+        FightSavedMonster(MonsterType::Normal, MonsterRank::Minion);
         return;
     }
-    battleSystem->CreateNewMonster(type, rank, 1);
+    FightSavedMonster(type, rank);
     Log::Info(Format("成功加载怪物: 类型={0}, 等级={1}, 稀有度={2}", type, 1, rank));
+}
+
+void AutoSaveSystem::FightSavedMonster(MonsterType type, MonsterRank rank) {
+    // The battle's choice follows, as the monster tab shows it: every kill brings the saved monster
+    // again, not the first monster of a new game.
+    battleSystem->selectableMonsterType = type;
+    battleSystem->selectableMonsterRank = rank;
+    battleSystem->selectableMonsterLevel = 1;
+    battleSystem->CreateNewMonster(type, rank, 1);
 }
 
 void AutoSaveSystem::OnBattleSystemInitialized() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Component.h"
+#include "core/Enums.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
 #include "save/SaveExport.h"
@@ -79,6 +80,8 @@ private:
     GameData Collect() const;
     void LoadPlayerData(GameData& data);
     void LoadMonsterData(const GameData& data);
+    // The battle's monster, and its choice for the kills to come, from a save: level 1.
+    void FightSavedMonster(MonsterType type, MonsterRank rank);
     void NotifyStatUIUpdate();
     // Keeps an unreadable save under a key of its own before anything can write its key again.
     std::string KeepUnreadable(const std::string& text);

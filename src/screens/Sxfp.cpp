@@ -57,7 +57,8 @@ void Sxfp::AddStatPoints(std::string_view statName) {
             return;
         }
         BigInt& available = Player::availableStatPoints;
-        BigInt spent = points <= available ? points : available;
+        // Fewer than no points (an edited save) spend nothing rather than take from the attribute.
+        BigInt spent = points <= available ? points : BigInt::Max(available, 0);
         attribute->counter += spent;
         UpdateStatText(attribute->text, attribute->label, attribute->counter);
         available -= spent;

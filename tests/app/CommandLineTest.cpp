@@ -33,6 +33,19 @@ struct Case {
 const ChildProcess::Environment NO_DISPLAY{
     {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
 
+// Displays that are named but do not answer: no X server listens at :1999, and nothing in the
+// case's own folder is a Wayland compositor.
+const ChildProcess::Environment NO_X{
+    {"DISPLAY", ":1999"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+const ChildProcess::Environment NO_WAYLAND{{"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", "idle-rpg-no-compositor"},
+                                           {"XDG_RUNTIME_DIR", "/nonexistent"},
+                                           {"QT_QPA_PLATFORM", std::nullopt}};
+const ChildProcess::Environment NEITHER{
+    {"DISPLAY", ":1999"}, {"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}, {"QT_QPA_PLATFORM", std::nullopt}};
+const ChildProcess::Environment X_ONLY_ASKED{
+    {"DISPLAY", ":1999"}, {"WAYLAND_DISPLAY", "idle-rpg-no-compositor"}, {"QT_QPA_PLATFORM", "xcb"}};
+
 const Case CASES[] = {
     {"help", {"--help"}, 0, ""},
     {"short help", {"-h"}, 0, ""},
@@ -78,6 +91,15 @@ const Case CASES[] = {
      1,
      "idle-rpg: cannot write data folder {script}: Not a directory",
      ""},
+    {"empty settings file",
+     {"--headless", "--fast", "--seconds", "0", "--config", "{script}", "--data-dir", "{dir}/data"},
+     0,
+     "idle-rpg: playing as player (a new local account)",
+     ""},
+    {"settings file without end",
+     {"--headless", "--seconds", "0", "--config", "/dev/zero", "--data-dir", "{dir}/data"},
+     1,
+     "idle-rpg: cannot read settings file /dev/zero: larger than 67108864 bytes"},
     {"script is a folder", {"--script", "{dir}"}, 2, "idle-rpg: cannot read script {dir}: Is a directory"},
     {"script is missing",
      {"--script", "{dir}/missing"},
@@ -137,6 +159,46 @@ const Case CASES[] = {
      nullptr,
      NO_DISPLAY,
      SIGTERM},
+    {"window with a display that does not answer",
+     {"--data-dir", "{dir}/data"},
+     0,
+     "idle-rpg: no display (DISPLAY names none that answers): playing headless",
+     nullptr,
+     nullptr,
+     NO_X,
+     SIGTERM},
+    {"window with a Wayland display that does not answer",
+     {"--data-dir", "{dir}/data"},
+     0,
+     "idle-rpg: no display (WAYLAND_DISPLAY names none that answers): playing headless",
+     nullptr,
+     nullptr,
+     NO_WAYLAND,
+     SIGTERM},
+    {"window where neither display answers",
+     {"--data-dir", "{dir}/data"},
+     0,
+     "idle-rpg: no display (neither DISPLAY nor WAYLAND_DISPLAY names one that answers): playing headless",
+     nullptr,
+     nullptr,
+     NEITHER,
+     SIGTERM},
+    {"window on X alone where X does not answer",
+     {"--data-dir", "{dir}/data"},
+     0,
+     "idle-rpg: no display (DISPLAY names none that answers): playing headless",
+     nullptr,
+     nullptr,
+     X_ONLY_ASKED,
+     SIGTERM},
+    {"screenshot with a display that does not answer",
+     {"--screenshot", "{dir}/a.png"},
+     1,
+     "idle-rpg: no display for the screenshot (DISPLAY names none that answers); "
+     "QT_QPA_PLATFORM=offscreen draws without one",
+     nullptr,
+     nullptr,
+     NO_X},
     {"screenshot without display",
      {"--screenshot", "{dir}/a.png"},
      1,

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -16,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ChildProcess.h"
+#include "app/ReadOnlyMount.h"
 
 namespace fs = std::filesystem;
 
@@ -42,23 +41,6 @@ bool Soon(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return condition();
-}
-
-// Makes the folder a read-only file system for the calling process alone (a mount namespace of its
-// own), as a read-only disk is to everyone, root included. False where mounting is not permitted.
-bool MountReadOnly(const fs::path& folder) {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
-}
-
-bool CanMountReadOnly(const fs::path& folder) {
-    pid_t child = fork();
-    if (child == 0) {
-        _exit(MountReadOnly(folder) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class GameRun : public ::testing::Test {
@@ -95,9 +77,9 @@ TEST_F(GameRun, AReadOnlyDataFolderIsRefusedBeforeAnyPlay) {
     fs::path data = dir / "data";
     fs::create_directories(data);
     std::function<void()> inChild;
-    if (CanMountReadOnly(data)) {
+    if (ReadOnlyMount::Possible(data)) {
         inChild = [data] {
-            if (!MountReadOnly(data)) {
+            if (!ReadOnlyMount::Apply(data)) {
                 _exit(99);
             }
         };
@@ -115,10 +97,20 @@ TEST_F(GameRun, AReadOnlyDataFolderIsRefusedBeforeAnyPlay) {
     EXPECT_TRUE(program.Out().empty()) << "no play: " << program.Out();
 }
 
-class StoppedScript : public GameRun, public ::testing::WithParamInterface<int> {};
+// A signal that would end the program, and the name the log gives it.
+struct StopSignal {
+    int number;
+    std::string name;
+};
+
+void PrintTo(const StopSignal& signal, std::ostream* out) {
+    *out << signal.name;
+}
+
+class StoppedScript : public GameRun, public ::testing::WithParamInterface<StopSignal> {};
 
 TEST_P(StoppedScript, RunsTheQuitHandlersAndRemovesItsTemporaryFolder) {
-    int signal = GetParam();
+    int signal = GetParam().number;
     fs::path script = dir / "long.script";
     std::ofstream(script) << "get Player.playerLevel\nadvance 1e15\n";
     fs::path temp = dir / "temp";
@@ -136,14 +128,30 @@ TEST_P(StoppedScript, RunsTheQuitHandlersAndRemovesItsTemporaryFolder) {
     kept.Signal(signal);
     EXPECT_EQ(kept.Wait(), 128 + signal) << kept.Err();
     EXPECT_NE(LastLine(ReadAll(data / "idle-rpg-script.log"))
-                  .find(std::string("run ended by SIG") + sigabbrev_np(signal) + ": exit status " +
-                        std::to_string(128 + signal) + ", after the quit handlers"),
+                  .find("run ended by " + GetParam().name + ": exit status " + std::to_string(128 + signal) +
+                        ", after the quit handlers"),
               std::string::npos)
         << ReadAll(data / "idle-rpg-script.log");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StoppedScript, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return std::string("SIG") + sigabbrev_np(info.param); });
+// Every signal whose default is to end the program, but those of the program's own faults (a bad
+// address, an abort) and the broken pipe, which the game takes as a failed write.
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedScript,
+                         ::testing::Values(StopSignal{SIGINT, "SIGINT"}, StopSignal{SIGTERM, "SIGTERM"},
+                                           StopSignal{SIGHUP, "SIGHUP"}, StopSignal{SIGQUIT, "SIGQUIT"},
+                                           StopSignal{SIGUSR1, "SIGUSR1"}, StopSignal{SIGUSR2, "SIGUSR2"},
+                                           StopSignal{SIGALRM, "SIGALRM"}, StopSignal{SIGVTALRM, "SIGVTALRM"},
+                                           StopSignal{SIGPROF, "SIGPROF"}, StopSignal{SIGIO, "SIGPOLL"},
+                                           StopSignal{SIGPWR, "SIGPWR"}, StopSignal{SIGSTKFLT, "SIGSTKFLT"},
+                                           StopSignal{SIGXCPU, "SIGXCPU"}, StopSignal{SIGXFSZ, "SIGXFSZ"},
+                                           StopSignal{SIGRTMIN, "SIGRTMIN"},
+                                           StopSignal{SIGRTMIN + 3, "SIGRTMIN+3"},
+                                           StopSignal{SIGRTMAX, "SIGRTMAX"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '+', '_');
+                             return name;
+                         });
 
 TEST_F(GameRun, AClosedOutputEndsAHeadlessRunCleanly) {
     fs::path data = dir / "data";

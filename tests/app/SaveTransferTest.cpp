@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/ChildProcess.h"
+#include "app/ReadOnlyMount.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +132,94 @@ TEST_F(SaveTransfer, ExportNeedsAnAccountWithASaveAndAFileItCanWrite) {
     Outcome folder = Game({"--export-save", root.string(), "--data-dir", home});
     EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
+}
+
+// An export and a simulation only read the data folder, so a folder on a read-only disk serves
+// both: one a game quit cleanly, and one whose game was killed with commits still in the store's
+// write-ahead log.
+TEST_F(SaveTransfer, AnExportAndASimulationReadAReadOnlyDataFolder) {
+    if (!ReadOnlyMount::Possible(root)) {
+        GTEST_SKIP() << "this machine allows no read-only mount";
+    }
+    Script(home, "set Player.strength 4321\nadvance 20\nquit\n");
+    ChildProcess killed({"--headless", "--data-dir", away, "--account", "玩家"});
+    ASSERT_FALSE(killed.OutLine().empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    killed.Signal(SIGKILL);
+    killed.Wait();
+    ASSERT_TRUE(fs::exists(away + "/prefs.sqlite3-wal"));
+    for (const std::string& data : {home, away}) {
+        auto readOnly = [data] {
+            if (!ReadOnlyMount::Apply(data)) {
+                _exit(99);
+            }
+        };
+        ChildProcess exporting({"--export-save", file, "--data-dir", data}, {}, readOnly);
+        EXPECT_EQ(exporting.Wait(), 0) << data << ": " << exporting.Err();
+        EXPECT_TRUE(ReadAll(file).starts_with(R"({"format":"idle-rpg-save")")) << data;
+        ChildProcess simulating({"--simulate", "1", "--data-dir", data}, {}, readOnly);
+        EXPECT_EQ(simulating.Wait(), 0) << data << ": " << simulating.Err();
+        EXPECT_TRUE(simulating.Out().starts_with("小时\t等级")) << simulating.Out();
+        EXPECT_EQ(ReadAll(file).find("strength\\\":4321") != std::string::npos, data == home);
+        fs::remove(file);
+    }
+}
+
+// Where a regular file could be replaced, a link or a pipe is left as it is, with one line.
+TEST_F(SaveTransfer, AnExportGoesToARegularFileOnly) {
+    Script(home, "advance 20\nquit\n");
+    fs::path kept = root / "kept.json";
+    WriteAll(kept, "kept");
+    fs::path link = root / "link.json";
+    fs::create_symlink(kept, link);
+    fs::path pipe = root / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (auto [path, reason] :
+         {std::pair{link, "a symbolic link, not a regular file"}, std::pair{pipe, "not a regular file"}}) {
+        Outcome refused = Game({"--export-save", path.string(), "--data-dir", home});
+        EXPECT_EQ(refused.status, 1) << path;
+        EXPECT_EQ(refused.err, "idle-rpg: cannot write " + path.string() + ": " + reason + "\n");
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(ReadAll(kept), "kept");
+    EXPECT_EQ(Game({"--export-save", file, "--data-dir", home}).status, 0) << "a regular file is written";
+}
+
+// A signal while a large export is being written abandons it: no hidden half of it stays behind,
+// and the export made before stays as it was. The signal must come while the file is written,
+// so the attempt is made again when the export was done first.
+TEST_F(SaveTransfer, ASignalDuringTheExportLeavesNoHalfFileBehind) {
+    Script(home, "frames 1\nprefs-set @save " + std::string(24 * 1024 * 1024, '7') + "\n");
+    WriteAll(file, "older export");
+    auto part = [&] {
+        for (const auto& entry : fs::directory_iterator(root)) {
+            if (entry.path().filename().string().starts_with(".save.json.part-")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ChildProcess game({"--export-save", file, "--data-dir", home});
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!part() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        game.Signal(SIGHUP);
+        int status = game.Wait();
+        if (status == 0) {
+            WriteAll(file, "older export");  // done before the signal came: once more
+            continue;
+        }
+        EXPECT_EQ(status, 128 + SIGHUP) << game.Err();
+        EXPECT_EQ(game.Err(),
+                  "idle-rpg: cannot write " + file + ": stopped before the file was complete (SIGHUP)\n");
+        EXPECT_FALSE(part()) << "the half-written file is removed";
+        EXPECT_EQ(ReadAll(file), "older export");
+        return;
+    }
+    GTEST_SKIP() << "every export was done before its signal came";
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
              Case{"screenshot shot.png", "screenshot needs the window (--window)"},
              Case{"screenshot", "screenshot takes the path"},
              Case{"dance", "unknown command dance"},
+             Case{"restart soon", "restart takes an ISO 8601 time with its offset"},
+             Case{"restart 2026-12-30T18:00:00", "restart takes an ISO 8601 time with its offset"},
+             Case{"crash +-5", "crash +S takes a number of seconds from 0 to 1e12"},
+             Case{"crash +1e13", "crash +S takes a number of seconds from 0 to 1e12"},
+             Case{"restart +1 +2", "restart takes at most one argument"},
          }) {
         Outcome outcome =
             Play(std::string("# a comment\n\nget Player.playerLevel\n") + line + "\nget Player.playerGold\n");
@@ -116,6 +121,28 @@ TEST(ScriptRunner, InactiveObjectsCannotBeClicked) {
     std::istringstream in("click increaseAttackSpeedButton\n");
     EXPECT_EQ(runner.Run(in), ScriptRunner::EXIT_BAD_SCRIPT);
     EXPECT_NE(err.str().find("is inactive"), std::string::npos);
+}
+
+// The time away is counted from the moment the game ended, also on the system's clock: S seconds
+// on it pay S seconds. A crash pays from the last save, here the sign-in's first frame.
+TEST(ScriptRunner, ARestartOrACrashLetsTimePassWhileTheGameIsClosed) {
+    for (const char* script :
+         {"frames 1\nrestart +630\n", "clock 2026-12-30T18:00:00+08:00\nframes 1\ncrash +630\n"}) {
+        Outcome outcome =
+            Play(std::string(script) + "get OnLineMgr.offlineTime\nget UserInfoMgr.displayName\n");
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, "OnLineMgr.offlineTime=630\nUserInfoMgr.displayName=测试员\n") << script;
+    }
+}
+
+// The clock counts nanoseconds in 64 bits, up to the year 2262: a longer time away ends there
+// instead of turning the clock back to 1677.
+TEST(ScriptRunner, TheScriptClockStopsAtItsLastMoment) {
+    Outcome outcome = Play("frames 1\ncrash +1e12\nget OnLineMgr.offlineTime\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::string prefix = "OnLineMgr.offlineTime=";
+    ASSERT_TRUE(outcome.out.starts_with(prefix)) << outcome.out;
+    EXPECT_GT(std::stod(outcome.out.substr(prefix.size())), 7e9) << outcome.out;
 }
 
 TEST(ScriptRunner, ValuesAreEscapedAndFieldsWrittenBackAsRead) {

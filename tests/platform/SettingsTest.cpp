@@ -19,6 +19,7 @@ namespace {
 const std::string TOKEN = "Zq8xV3kP9mW2rT7yL4nB6cF1hJ5gD0sAe7Ru2Ni4";
 const std::string OTHER_TOKEN = "0000000000aaaaaaaaaaBBBBBBBBBB1111111111";
 const std::string GIFT_PATH = Settings::GIFT_CODE_PATH;
+constexpr size_t FILE_LIMIT = 4096;
 
 // Sets an environment variable for one test and puts the old value back after it.
 class ScopedVariable {
@@ -49,7 +50,9 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    bool Load(const std::string& explicitPath = "") { return Settings::Load(explicitPath, settings, error); }
+    bool Load(const std::string& explicitPath = "") {
+        return Settings::Load(explicitPath, FILE_LIMIT, settings, error);
+    }
 
     TempFolder folder;
     ScopedVariable configHome{"XDG_CONFIG_HOME", folder / "config"};
@@ -72,6 +75,32 @@ TEST_F(SettingsTest, AFileGivenOnTheCommandLineMustBeThere) {
     EXPECT_EQ(error, "cannot read settings file " + missing + ": No such file or directory");
     EXPECT_FALSE(Load(folder.Path().string()));
     EXPECT_EQ(error, "cannot read settings file " + folder.Path().string() + ": it is a folder");
+}
+
+// An empty file, in the default place or given, holds no settings: every default. So does a
+// device or a pipe that gives nothing (--config /dev/null).
+TEST_F(SettingsTest, AnEmptyFileIsAFileWithNoSettings) {
+    for (const std::string& path : {WriteDefault(""), std::string(), std::string("/dev/null")}) {
+        ASSERT_TRUE(Load(path)) << path << ": " << error;
+        EXPECT_EQ(settings.clientId, "idlerpgdevclient01");
+        EXPECT_EQ(settings.giftCodeUrl, "");
+        EXPECT_TRUE(settings.warnings.empty());
+    }
+}
+
+// Read as far as the limit of every file the game reads, and no further: a file that never ends
+// (--config /dev/zero) is refused with one line instead of filling the memory.
+TEST_F(SettingsTest, AFileLargerThanTheLimitIsRefused) {
+    std::string comment(FILE_LIMIT - 2, 'x');
+    std::string justFits = folder / "fits.toml";
+    std::ofstream(justFits, std::ios::binary) << "#" << comment << "\n";
+    EXPECT_TRUE(Load(justFits)) << error;
+    std::string tooLarge = folder / "large.toml";
+    std::ofstream(tooLarge, std::ios::binary) << "#" << comment << "x\n";
+    for (const std::string& path : {tooLarge, std::string("/dev/zero")}) {
+        EXPECT_FALSE(Load(path)) << path;
+        EXPECT_EQ(error, "cannot read settings file " + path + ": larger than 4096 bytes");
+    }
 }
 
 TEST_F(SettingsTest, TheDefaultPlaceFollowsXdgThenHome) {

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "core/Text.h"
 #include "core/Toggle.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
@@ -80,6 +81,63 @@ TEST_F(SaveFixture, ASavePutsThePlayerTheScreensTheFactorsAndTheMonsterBack) {
     EXPECT_TRUE(Logged("info: 游戏已从存档加载(玩家数据)"));
     const Monster& monster = *BattleSystem::instance->currentMonster;
     EXPECT_EQ(monster.level, 1) << "a restored monster starts at level 1, whatever was saved";
+}
+
+// The save is read while the game behind the login screen has not started yet: its monster waits
+// for the battle's start, which makes the selection's monster first and then takes the saved one;
+// the monster tab starts on it, and the kills go on bringing it.
+TEST_F(SaveFixture, TheSavedMonsterComesBackWhenTheBattleStartsAndTheMonsterTabStartsOnIt) {
+    services.accounts.signedIn = Named("u1", "甲");
+    services.prefs.values["u1"] = StoredSave();
+    // Time away, so that the sign-in saves at once, before the battle has started.
+    services.prefs.values["Timeu1"] =
+        R"({"ExitGameTime":"2027-01-15T07:50:00+00:00","avgGold":5,"avgExp":1})";
+    scene.LoadSceneNow(GAME_SCENE);
+    ASSERT_TRUE(Save().cachedGameData.has_value()) << "the monster waits for the battle";
+    EXPECT_TRUE(Logged("info: BattleSystem未初始化，怪物数据将在BattleSystem初始化后加载"));
+    GameData saved;
+    std::string error;
+    ASSERT_TRUE(GameDataJson::Read(services.prefs.values["u1"], saved, error)) << error;
+    EXPECT_EQ(saved.monsterType, "Wind") << "a save before the battle starts keeps the waiting monster";
+    EXPECT_EQ(saved.monsterRank, "Emperor");
+
+    Frames(1);
+    BattleSystem& battle = *BattleSystem::instance;
+    EXPECT_FALSE(Save().cachedGameData.has_value());
+    EXPECT_TRUE(Logged("info: BattleSystem初始化完成，已加载缓存的怪物数据"));
+    EXPECT_TRUE(Logged("info: 成功加载怪物: 类型=Wind, 等级=1, 稀有度=Emperor"));
+    EXPECT_EQ(battle.currentMonster->type, MonsterType::Wind);
+    EXPECT_EQ(battle.currentMonster->rank, MonsterRank::Emperor);
+    EXPECT_EQ(battle.currentMonster->level, 1);
+    // Newest first: the saved monster came after the opening line and the selection's first monster.
+    ASSERT_GE(battle.BattleLogs().size(), 3u);
+    EXPECT_NE(battle.BattleLogs()[0].find("帝王级Wind"), std::string::npos) << battle.BattleLogs()[0];
+    EXPECT_NE(battle.BattleLogs()[1].find("战斗开始！"), std::string::npos) << battle.BattleLogs()[1];
+    EXPECT_NE(battle.BattleLogs()[2].find("奴仆级普通怪"), std::string::npos) << battle.BattleLogs()[2];
+    SceneObject* selection = scene.FindObject("selectedTypeText");
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->GetComponent<Text>()->GetText(), "类型: 帝王级 岚");
+
+    battle.CreateNewMonster(battle.selectableMonsterType, battle.selectableMonsterRank,
+                            battle.selectableMonsterLevel);
+    EXPECT_EQ(battle.currentMonster->type, MonsterType::Wind) << "the next monster is the saved one too";
+    EXPECT_EQ(battle.currentMonster->rank, MonsterRank::Emperor);
+    EXPECT_EQ(battle.currentMonster->level, 1);
+    Frames(1);
+    ASSERT_TRUE(GameDataJson::Read(services.prefs.values["u1"], saved, error)) << error;
+    EXPECT_EQ(saved.monsterType, "Wind");
+
+    // Signing in again, in the scene built anew, brings it back the same way.
+    Click("buttons[4]");
+    Click("Btn_Logout");
+    Frames(1);
+    log.clear();
+    services.accounts.loginAccount = Named("u1", "甲");
+    Click("loginBtn");
+    Frames(1);
+    EXPECT_TRUE(Logged("info: BattleSystem初始化完成，已加载缓存的怪物数据"));
+    EXPECT_EQ(BattleSystem::instance->currentMonster->type, MonsterType::Wind);
+    EXPECT_EQ(scene.FindObject("selectedTypeText")->GetComponent<Text>()->GetText(), "类型: 帝王级 岚");
 }
 
 TEST_F(SaveFixture, AMonsterRankThatNamesNothingBringsANormalMinion) {

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpendCase{"zero", "5", "0", "7", "5", STALE, "", NOT_POSITIVE},
         SpendCase{"minus two", "5", "-2", "7", "5", STALE, "", NOT_POSITIVE},
         SpendCase{"minus two of less than nothing", "-5", "-2", "7", "-5", STALE, "", NOT_POSITIVE},
+        // An edited save may hold fewer than no points: they spend nothing and take
+        // nothing out of the attribute.
+        SpendCase{"four of less than nothing", "-5", "4", "7", "-5", "攻击属性点：7", "", "没有可用点数"},
+        SpendCase{"thirty digits of less than nothing", "-5", THIRTY_DIGITS, "7", "-5", "攻击属性点：7", "",
+                  "没有可用点数"},
         SpendCase{"letters", "5", "abc", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
         SpendCase{"a decimal", "5", "1.5", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
         SpendCase{"nothing typed", "5", "", "7", "5", STALE, BAD_NUMBER, BAD_NUMBER},
