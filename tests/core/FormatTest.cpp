@@ -38,7 +38,8 @@ TEST(FormatTest, Text) {
     const char* pointer = "pointer";
     EXPECT_EQ(Format("{0}", pointer), "pointer");
     EXPECT_EQ(Format("{0}", "literal"), "literal");
-    // Text already formatted by FormatLargeNumberF2 goes in unchanged, whatever the spec says.
+    // Text already formatted by FormatLargeNumberF2 goes in unchanged: the item detail formats the
+    // number first, then fills the template with that text.
     EXPECT_EQ(Format("金币:{0:F2}", FormatLargeNumberF2(123456)), "金币:1.23e5");
     EXPECT_EQ(Format("金币:{0:F2}", FormatLargeNumberF2(500)), "金币:500.00");
 }
