@@ -14,6 +14,7 @@ Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) 
     battle.uiText_PlayerLevel = &AddWidget<Text>(scene, "uiText_PlayerLevel", player);
     battle.playerHealthBar = &AddWidget<ProgressBar>(scene, "playerHealthBar", player);
     battle.uiText_PlayerHealth = &AddWidget<Text>(scene, "uiText_PlayerHealth", player);
+    battle.uiText_palayerstar = &AddWidget<Text>(scene, "uiText_palayerstar", player);
     battle.uiText_AvailableStatPoints = &AddWidget<Text>(scene, "uiText_AvailableStatPoints", player);
     SceneObject& monster = AddGroup(scene, "MonsterPanel", status, Layout::Kind::Vertical, 1);
     battle.uiText_MonsterLevel = &AddWidget<Text>(scene, "uiText_MonsterLevel", monster);
