@@ -47,6 +47,18 @@ TEST_F(SaveFixture, WithoutAnAccountTheButtonCarriesOneSignInAndCancelsLeaveItUs
     EXPECT_EQ(Save().GameDataName, "u2");
 }
 
+TEST_F(SaveFixture, TheLoginScreenGreetsThePlayerLastSignedInIfThereIsOne) {
+    services.accounts.signedIn.reset();
+    Start();
+    EXPECT_FALSE(Shown("lastAccountText")) << "a first start has no one to greet";
+
+    services.accounts.lastName = "勇者小明";
+    scene.LoadSceneNow(GAME_SCENE);
+    Frames(1);
+    EXPECT_TRUE(Shown("lastAccountText"));
+    EXPECT_EQ(scene.FindObject("lastAccountText")->GetComponent<Text>()->GetText(), "上次登录：勇者小明");
+}
+
 TEST_F(SaveFixture, AFailedSilentCheckSaysWhyAndLeavesTheButtonUnwired) {
     services.accounts.signedIn.reset();
     services.accounts.currentError = "no network";
@@ -65,7 +77,8 @@ TEST_F(SaveFixture, TheLoginScreenMirrorsTheNewestTwoHundredLogLines) {
     Frames(1);
     const std::string& text = scene.FindObject("logText")->GetComponent<Text>()->GetText();
     EXPECT_EQ(text.find("line49;"), std::string::npos);
-    EXPECT_NE(text.find("line50;line51;"), std::string::npos) << "lines follow each other without a separator";
+    EXPECT_NE(text.find("line50;line51;"), std::string::npos)
+        << "lines follow each other without a separator";
     EXPECT_TRUE(text.ends_with("line249;"));
 }
 

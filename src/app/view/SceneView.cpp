@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "app/view/PriorityLayout.h"
 #include "app/view/OverlayFit.h"
+#include "app/view/PriorityLayout.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
 #include "core/Layout.h"
@@ -138,6 +138,7 @@ void SceneView::MakeNode(SceneObject& object) {
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
     node.overlay = hint && hint->kind == Layout::Kind::Overlay;
+    node.centred = hint && hint->kind == Layout::Kind::Vertical && hint->centred;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
     node.scrolls = hint && hint->kind == Layout::Kind::Scroll;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
@@ -194,6 +195,8 @@ std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, c
         bool inputs = node.hasInputs || std::any_of(children.begin(), children.end(),
                                                     [](const Child& c) { return c.node->hasInputs; });
         alignment = inputs ? Qt::AlignVCenter : Qt::AlignTop;
+    } else if (node.centred) {
+        alignment = Qt::AlignHCenter;
     }
     // The one control of a child that holds nothing else.
     auto lone = [&children](size_t i) -> QWidget* {
@@ -278,6 +281,9 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
     bool holdsObjects = laidOut > static_cast<int>(node.controls.size());
     if (node.columns == 0 && holdsObjects && !anyStretch) {
         static_cast<QBoxLayout*>(node.items)->addStretch(1);
+        if (node.centred) {
+            static_cast<QBoxLayout*>(node.items)->insertStretch(0, 1);
+        }
     }
     node.placed = std::move(wanted);
 }

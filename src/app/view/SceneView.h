@@ -61,6 +61,7 @@ private:
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
         bool overlay = false;  // lies over the parent instead of taking a place in its layout
+        bool centred = false;  // a column of centred items, in the middle of its height
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order

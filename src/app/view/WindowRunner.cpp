@@ -12,6 +12,7 @@
 #include "app/view/DesktopDialogs.h"
 #include "app/view/GameWindow.h"
 #include "app/view/Theme.h"
+#include "app/view/Translations.h"
 #include "core/Button.h"
 #include "platform/LocalAccounts.h"
 #include "scene/TabBar.h"
@@ -61,13 +62,15 @@ int SaveScreenshot(GameWindow& window, const Scene& scene, const AppOptions& opt
 // The login button's sign-in asks for the player's name in a small dialog; the game goes on
 // meanwhile, and the answer reaches it between frames.
 void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
-    accounts.SetPrompt([&window](std::function<void(SignInAnswer)> answer) {
+    accounts.SetPrompt([&window, &accounts](std::function<void(SignInAnswer)> answer) {
         auto* dialog = new QInputDialog(&window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QString::fromUtf8("登录"));
         dialog->setLabelText(QString::fromUtf8("玩家名："));
         dialog->setOkButtonText(QString::fromUtf8("登录"));
         dialog->setCancelButtonText(QString::fromUtf8("取消"));
+        // Who played last is the likeliest to play again.
+        dialog->setTextValue(QString::fromStdString(accounts.LastAccountName()));
         QObject::connect(dialog, &QInputDialog::textValueSelected, [answer](const QString& name) {
             answer({SignInAnswer::Kind::Name, name.toStdString()});
         });
@@ -101,6 +104,7 @@ int RunWindow(GameApp& app, const AppOptions& options) {
     QApplication application(argc, argv);
     GameWindow::NameApplication();
     Theme::Apply(application);
+    Translations::Install(application);
     bool screenshot = options.mode == AppOptions::Mode::Screenshot;
     // A screenshot shows the window at the size asked for, else the default one, and leaves the
     // player's remembered one alone.
