@@ -18,6 +18,7 @@ namespace {
 
 constexpr int SLOT_COLUMNS = 2;
 constexpr int FILTER_COLUMNS = 3;
+constexpr int TOP_ROW_COLUMNS = 5;
 // The detail shows the item larger than its row does.
 constexpr int DETAIL_ICON_SIZE = 56;
 
@@ -71,9 +72,10 @@ Toggle& AddFilter(Scene& scene, const char* name, SceneObject& parent, const cha
     return toggle;
 }
 
-// The tabs, the two bulk actions and the count share one row.
+// The tabs, the two bulk actions and the count share one row, two on a narrow screen.
 void BuildTopRow(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
-    SceneObject& tabs = AddGroup(scene, "EquipmentTabRow", panel, Layout::Kind::Horizontal);
+    SceneObject& tabs = AddGroup(scene, "EquipmentTabRow", panel, Layout::Kind::Grid);
+    tabs.GetComponent<Layout>()->columns = TOP_ROW_COLUMNS;
     tabs.AddComponent<EquipmentSwitch>();
     ui.equipmentTabButton = &AddButton(scene, "equipmentTabButton", tabs, "装备");
     ui.inventoryTabButton = &AddButton(scene, "inventoryTabButton", tabs, "背包");

@@ -36,9 +36,11 @@ LoginPanel& BuildLoginScreen(Scene& scene, SceneObject& game) {
     LoginPanel& login = screen.AddComponent<LoginPanel>();
     login.game = &game;
     BuildTitle(scene, screen, login);
-    // The engine log stays in reach, small, under its heading.
-    AddWidget<Text>(scene, "logTitle", screen).SetText("日志");
-    SceneObject& log = AddGroup(scene, "logScroll", screen, Layout::Kind::Scroll, LOG_STRETCH);
+    // The engine log stays in reach, small, under its heading: a grid of one column, so that the log
+    // box takes a third of the spare height instead of the most of it, as the battle log does.
+    SceneObject& box = AddGroup(scene, "logBox", screen, Layout::Kind::Grid, LOG_STRETCH);
+    AddWidget<Text>(scene, "logTitle", box).SetText("日志");
+    SceneObject& log = AddGroup(scene, "logScroll", box, Layout::Kind::Scroll, 1);
     login.logText = &AddWidget<Text>(scene, "logText", log);
     login.logText->SetRichText(false);
     return login;

@@ -1,7 +1,6 @@
 #include "app/view/SceneView.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "app/view/PriorityLayout.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
+#include "app/view/WrapGrid.h"
 #include "core/Layout.h"
 
 namespace {
@@ -33,7 +33,7 @@ QLayout* MakeItemsLayout(const Layout* hint, QWidget& inner) {
     if (hint && hint->kind == Layout::Kind::Horizontal) {
         items = new QHBoxLayout(&inner);
     } else if (hint && hint->kind == Layout::Kind::Grid) {
-        items = new QGridLayout(&inner);
+        items = new WrapGrid(&inner, hint->columns);
     } else {
         items = new QVBoxLayout(&inner);
     }
@@ -251,8 +251,7 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
         switch (item.place) {
             case Place::Layout:
                 if (node.columns > 0) {
-                    static_cast<QGridLayout*>(node.items)
-                        ->addWidget(item.widget, laidOut / node.columns, laidOut % node.columns);
+                    node.items->addWidget(item.widget);
                 } else {
                     static_cast<QBoxLayout*>(node.items)
                         ->addWidget(item.widget, item.stretch, item.alignment);

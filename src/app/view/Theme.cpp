@@ -58,7 +58,7 @@ QString ButtonSheet() {
     // The focus ring comes last: a focused button shows it whether hovered or pressed.
     return QStringLiteral(R"(
 QPushButton {
-    background: %1; color: %2; border: 1px solid %3; border-radius: 5px; padding: 4px 8px; min-height: 20px;
+    background: %1; color: %2; border: 1px solid %3; border-radius: 5px; padding: 4px 6px; min-height: 20px;
 }
 QPushButton:hover { background: %4; color: %5; border-color: %6; }
 QPushButton:pressed { background: %7; color: %8; border-color: %9; }
