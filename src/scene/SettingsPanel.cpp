@@ -39,6 +39,8 @@ SettingPanel& BuildSettingsPanel(Scene& scene, SceneObject& parent) {
     settings.InputField_CDK = &AddWidget<InputField>(scene, "InputField_CDK", codeRow);
     settings.InputField_CDK->SetPlaceholder("输入礼包码");
     settings.Btn_CDK = &AddButton(scene, "Btn_CDK", codeRow, "兑换");
+    // Enter in the field redeems, as the button beside it does.
+    settings.InputField_CDK->onSubmit.AddListener([&settings] { settings.Btn_CDK->Click(); });
     SceneObject& saveRow = AddGroup(scene, "SaveFileRow", panel, Layout::Kind::Horizontal);
     settings.Btn_ExportSave = &AddButton(scene, "Btn_ExportSave", saveRow, "导出存档");
     settings.Btn_ImportSave = &AddButton(scene, "Btn_ImportSave", saveRow, "导入存档");

@@ -94,6 +94,7 @@ QWidget* MakeInputField(InputField& field, QWidget& parent) {
     auto* edit = new QLineEdit(&parent);
     QObject::connect(edit, &QLineEdit::textEdited,
                      [&field](const QString& text) { field.SetText(text.toStdString()); });
+    QObject::connect(edit, &QLineEdit::returnPressed, [&field] { field.Submit(); });
     return edit;
 }
 

@@ -42,9 +42,11 @@ QLayout* MakeItemsLayout(const Layout* hint, QWidget& inner) {
     return items;
 }
 
-// A scrolling hint puts the object's items in a scroll area of their own (the battle log).
+// A scrolling hint puts the object's items in a scroll area of their own (the battle log). A click
+// lets the keys scroll it; Tab passes it by, for the controls.
 QWidget* MakeScrollArea(QWidget*& inner) {
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::ClickFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setProperty("sceneScroll", true);
@@ -56,6 +58,7 @@ QWidget* MakeScrollArea(QWidget*& inner) {
 
 QScrollArea* MakeSideArea() {
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
@@ -93,6 +96,7 @@ void SceneView::Resync() {
     PlaceChildren();
     RaiseOverlays();
     ShowActiveNodes();
+    OrderTabs();
     // Every live container now hangs off a live one; the old ones go with their controls.
     for (QWidget* container : doomed) {
         container->setParent(nullptr);
@@ -371,5 +375,39 @@ void SceneView::ShowActiveNodes() {
         if (found != nodes.end()) {
             found->second.container->setVisible(object->ActiveSelf() && found->second.showsSomething);
         }
+    }
+}
+
+// Tab goes through the controls in the order the scene lists them, which is how each screen reads;
+// an overlay's come first among its parent's, as it lies over the rest while it is open.
+void SceneView::OrderTabs() {
+    std::vector<QWidget*> stops;
+    for (const auto& object : scene.Objects()) {
+        if (!object->Parent()) {
+            CollectTabStops(*object, stops);
+        }
+    }
+    for (size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+void SceneView::CollectTabStops(const SceneObject& object, std::vector<QWidget*>& stops) const {
+    auto found = nodes.find(&object);
+    if (found == nodes.end()) {
+        return;
+    }
+    for (QWidget* control : found->second.controls) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            stops.push_back(control);
+        }
+    }
+    std::vector<const SceneObject*> children(object.Children().begin(), object.Children().end());
+    std::stable_partition(children.begin(), children.end(), [this](const SceneObject* child) {
+        auto node = nodes.find(child);
+        return node != nodes.end() && node->second.overlay;
+    });
+    for (const SceneObject* child : children) {
+        CollectTabStops(*child, stops);
     }
 }

@@ -1,8 +1,9 @@
 // Mirrors the scene in Qt widgets: one control per game widget, arranged by the objects' layout
 // hints. Each frame it follows objects made, destroyed, shown and hidden, and redraws what changed.
-// Two arrangements it reads from the scene's order: a column with a stretched scrolling part gives
-// that part the room first (the battle log), and a bar followed by a text shows the text inside
-// itself and sits under the line of the text above that states the same value (a health bar).
+// Tab walks the controls in the scene's order. Two arrangements it reads from the scene's order: a column
+// with a stretched scrolling part gives that part the room first (the battle log), and a bar followed by a
+// text shows the text inside itself and sits under the line of the text above that states the same value (a
+// health bar).
 #pragma once
 
 #include <QWidget>
@@ -82,6 +83,8 @@ private:
     void Redraw(const QWidget* control);
     void RaiseOverlays();
     void ShowActiveNodes();
+    void OrderTabs();
+    void CollectTabStops(const SceneObject& object, std::vector<QWidget*>& stops) const;
 
     const Scene& scene;
     Node rootNode;

@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/view/DesktopDialogs.h"
+#include "app/view/GameKeys.h"
 #include "app/view/GameWindow.h"
 #include "app/view/Theme.h"
 #include "app/view/Translations.h"
@@ -116,6 +117,7 @@ int RunWindow(GameApp& app, const AppOptions& options) {
     }
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                       settingsFile, size);
+    GameKeys::Install(window, app.GetScene());
     AskNamesIn(window, app.Accounts());
     DesktopDialogs dialogs(window);
     app.UseDialogs(&dialogs);

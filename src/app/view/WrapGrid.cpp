@@ -101,11 +101,6 @@ int WrapGrid::count() const {
     return static_cast<int>(items.size());
 }
 
-void WrapGrid::invalidate() {
-    cachedWidth = -1;
-    QLayout::invalidate();
-}
-
 int WrapGrid::Gap() const {
     return std::max(0, spacing());
 }
@@ -162,14 +157,10 @@ WrapGrid::Plan WrapGrid::PlanFor(int width) const {
 }
 
 int WrapGrid::heightForWidth(int width) const {
-    if (width != cachedWidth) {
-        QMargins margins = contentsMargins();
-        Plan plan = PlanFor(width - margins.left() - margins.right());
-        int rows = static_cast<int>(plan.heights.size());
-        cachedHeight = Sum(plan.heights) + std::max(0, rows - 1) * Gap() + margins.top() + margins.bottom();
-        cachedWidth = width;
-    }
-    return cachedHeight;
+    QMargins margins = contentsMargins();
+    Plan plan = PlanFor(width - margins.left() - margins.right());
+    int rows = static_cast<int>(plan.heights.size());
+    return Sum(plan.heights) + std::max(0, rows - 1) * Gap() + margins.top() + margins.bottom();
 }
 
 QSize WrapGrid::sizeHint() const {

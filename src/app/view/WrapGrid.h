@@ -27,7 +27,6 @@ public:
     int heightForWidth(int width) const override;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect& rect) override;
-    void invalidate() override;
 
 private:
     // Where the cells fall at one width.
@@ -43,6 +42,4 @@ private:
 
     std::vector<QLayoutItem*> items;
     int maxColumns;
-    mutable int cachedWidth = -1;
-    mutable int cachedHeight = 0;
 };
