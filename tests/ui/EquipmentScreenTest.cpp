@@ -111,8 +111,7 @@ TEST_F(EquipmentScreenWindow, TheDetailLiesOverThePanelWithoutMovingIt) {
 
     root.resize(700, 1200);
     Settle();
-    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect())
-        << "and keeps covering it when the window grows";
+    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect()) << "and keeps covering it when the window grows";
 
     ui->itemDetailCloseButton->Click();
     Frame();
