@@ -77,8 +77,7 @@ TEST_F(SaveFixture, TheLoginScreenMirrorsTheNewestTwoHundredLogLines) {
     Frames(1);
     const std::string& text = scene.FindObject("logText")->GetComponent<Text>()->GetText();
     EXPECT_EQ(text.find("line49;"), std::string::npos);
-    EXPECT_NE(text.find("line50;line51;"), std::string::npos)
-        << "lines follow each other without a separator";
+    EXPECT_NE(text.find("line50;line51;"), std::string::npos) << "lines follow each other without a separator";
     EXPECT_TRUE(text.ends_with("line249;"));
 }
 

@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "app/view/OverlayFit.h"
 #include "app/view/PriorityLayout.h"
+#include "app/view/OverlayFit.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
 #include "app/view/WrapGrid.h"
