@@ -187,35 +187,40 @@ TEST_P(EveryScreen, FitsTheWindow) {
     }
 }
 
-TEST_P(EveryScreen, TheItemDetailFitsTheWindow) {
-    if (!GetParam().lateGame) {
-        GTEST_SKIP() << "an empty bag has no item to open";
-    }
-    game.OpenDetail();
-    ASSERT_TRUE(EquipmentUI::Instance->itemDetailPanel->ActiveInHierarchy());
-    Walk(game.window).Check(Where("item detail"));
-}
-
 INSTANTIATE_TEST_SUITE_P(ThreeSizes, EveryScreen,
                          testing::Values(Case{{360, 640}, false}, Case{{540, 960}, false},
                                          Case{{1200, 1000}, false}, Case{{360, 640}, true},
                                          Case{{540, 960}, true}, Case{{1200, 1000}, true}),
                          CaseName);
 
+std::string SizeName(const testing::TestParamInfo<QSize>& info) {
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
+// The detail of an item far into the game, its numbers long, over the equipment screen.
+class ItemDetailScreen : public testing::TestWithParam<QSize> {};
+
+TEST_P(ItemDetailScreen, FitsTheWindow) {
+    GameScreens game(GetParam());
+    game.LateGame();
+    game.OpenDetail();
+    ASSERT_TRUE(EquipmentUI::Instance->itemDetailPanel->ActiveInHierarchy());
+    Walk(game.window).Check(SizeName({GetParam(), 0}) + " item detail");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeSizes, ItemDetailScreen,
+                         testing::Values(QSize(360, 640), QSize(540, 960), QSize(1200, 1000)), SizeName);
+
 class TitleScreen : public testing::TestWithParam<QSize> {};
 
 TEST_P(TitleScreen, FitsTheWindow) {
     GameScreens game(GetParam(), false);
     ASSERT_TRUE(game.scene.FindObject("LoginPanel")->ActiveInHierarchy());
-    Walk(game.window).Check("title screen");
+    Walk(game.window).Check(SizeName({GetParam(), 0}) + " title screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSizes, TitleScreen,
-                         testing::Values(QSize(360, 640), QSize(540, 960), QSize(1200, 1000)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+                         testing::Values(QSize(360, 640), QSize(540, 960), QSize(1200, 1000)), SizeName);
 
 // On a phone screen the whole status stands above the log, which keeps at least half the height:
 // both columns, the drop chances, the bonuses and the speed, with no scrolling, also late in the game.

@@ -71,7 +71,8 @@ QPushButton:focus { border-color: %13; }
         .arg(disabled.fill.name(), disabled.text.name(), disabled.outline.name(), Theme::FocusRing().name());
 }
 
-// A box a player can find: a light outline, and when ticked a light fill with a dark tick.
+// A box a player can find: a light outline, and when ticked the buttons' blue with a white tick; the
+// focus ring reads on both.
 QString CheckBoxSheet() {
     Theme::Look off = Theme::CheckBox(false), on = Theme::CheckBox(true);
     QString tick = Pictures::File("ui/check");
@@ -176,7 +177,7 @@ Theme::Look Theme::Input() {
 }
 
 Theme::Look Theme::CheckBox(bool ticked) {
-    return ticked ? Look{LIGHT_BLUE, DARK, LIGHT_BLUE} : Look{FIELD, WHITE, OUTLINE};
+    return ticked ? Look{BUTTON, WHITE, LIGHT_BLUE} : Look{FIELD, WHITE, OUTLINE};
 }
 
 QColor Theme::Placeholder() {
