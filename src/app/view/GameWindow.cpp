@@ -25,6 +25,10 @@ GameWindow::GameWindow(Game game, QString settingsFile, std::optional<QSize> siz
       gui(*this) {
     setObjectName("gameWindow");
     setWindowTitle(QString::fromUtf8(TITLE));
+    // The window itself holds the keyboard at first, so no button shows the focus ring before the
+    // player presses Tab; a click on the panels takes the keyboard back from a field.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setSingleShot(true);
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { OnFrameTimer(); });
