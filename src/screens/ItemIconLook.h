@@ -1,7 +1,5 @@
-// Dresses a picture of the equipment screen: the picture of an item's slot, framed in its rarity
-// colour, with its upgrade level (+N) and stars (★N) as badges; with no item, its slot's picture
-// dimmed. What the picture stands for comes from the scene: a row's item, a slot's worn item, the
-// item the detail shows.
+// Dresses a picture of the equipment screen after what the scene says it stands for: an item's slot
+// picture framed in its rarity colour with +N and ★N badges, or with no item its slot's dimmed.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// The whole game in a shown window of a given size, signed in or at the title screen, for tests
-// that look at every screen as a player would: a fresh game, or one far along with big numbers,
-// a full bag and six worn items with upgrades and stars.
+// The whole game in a shown window of a given size, signed in or at the title screen: fresh, or far
+// along with big numbers, a full bag and six worn items upgraded and starred.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-// A picture of the game in the window, drawn from its SVG at any size: on a tile framed in the
-// picture's colour (an item in its rarity's), dimmed when that colour is translucent, with short
-// badges on its right corners; or the picture alone. A picture the game has none of is the tile.
+// A picture of the game drawn from its SVG at any size: on a tile framed in its colour (dimmed when
+// that is translucent) with badges on its right corners, or alone; without an SVG, the bare tile.
 #pragma once
 
 #include <QColor>

@@ -1,6 +1,5 @@
-// The window's one look: the style sheet, the palette Qt's own dialogs draw with, and the fonts;
-// the surfaces texts are drawn on with the palettes that keep every game colour readable there;
-// the colours of controls in each of their states, of the bars, and of item pictures.
+// The window's one look: style sheet, dialog palette and fonts; the surfaces texts lie on with the
+// palettes that keep game colours readable there; the colours of controls, bars and item pictures.
 #pragma once
 
 #include <QColor>

@@ -1,7 +1,5 @@
-// A grid of at most so many columns that takes as many as the width holds, so nothing runs past
-// a narrow window: the items in order, row by row, hidden ones taking no cell; each column as wide
-// as its widest item would like, the spare width shared to even the columns out; the spare height
-// to the rows that hold something that grows (a list).
+// A grid of at most so many columns that takes as many as the width holds, row by row, so nothing
+// runs past a narrow window; spare width evens the columns out, spare height goes to what grows.
 #pragma once
 
 #include <QLayout>
