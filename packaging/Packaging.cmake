@@ -1,9 +1,9 @@
-# What an installed game brings beside its program (the menu entry, the icon, the copyright file)
-# and how CPack makes a Debian package of it: `cpack -G DEB` in a build folder.
+# What an installed game brings beside its program and its pictures (assets/Assets.cmake): the menu
+# entry, the icon, the copyright file; and how CPack makes a Debian package of it: `cpack -G DEB` in
+# a build folder.
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/idle-rpg.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/idle-rpg.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${IDLE_ASSETS_DIR}/idle-rpg.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/idle-rpg)
 
 set(CPACK_GENERATOR DEB)
@@ -28,10 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from the program itself: dpkg-shlibdeps names the package, and the least
 # version, of every library it links, so the list follows the code. What it cannot see is listed:
-# the Chinese font the window asks for first (or the other one it knows), and Qt's Wayland plugin,
-# without which a Wayland desktop shows the window through XWayland.
+# the Chinese font the window asks for first (or the other one it knows), Qt's own Chinese texts for
+# its dialogs, and Qt's Wayland plugin, without which a Wayland desktop shows the window through
+# XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

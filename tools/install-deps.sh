@@ -10,7 +10,7 @@ packages=(
     libsqlite3-dev libcurl4-openssl-dev libssl-dev libtomlplusplus-dev libcli11-dev libcpp-httplib-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-16 libclang-rt-16-dev  # the fuzz preset: clang with its sanitizers and libFuzzer
-    qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-wqy-microhei
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libxcb1-dev fonts-wqy-microhei
     dpkg-dev file fakeroot desktop-file-utils libxml2-utils
 )
 

@@ -68,6 +68,17 @@ Routine LoginPanel::LoginAsync() {
         loginBtn->onClick.RemoveAllListeners();
         loginBtn->onClick.AddListener([this] { OnClickLoginBtn(); });
     }
+    GreetLastAccount(*accounts);
+}
+
+// Shown only while there is someone to greet: a first start shows no empty line.
+void LoginPanel::GreetLastAccount(const AccountSdk& accounts) {
+    if (!lastAccountText) {
+        return;
+    }
+    std::string name = accounts.LastAccountName();
+    lastAccountText->SetText(name.empty() ? "" : "上次登录：" + name);
+    lastAccountText->GameObject().SetActive(!name.empty());
 }
 
 void LoginPanel::OnClickLoginBtn() {

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/Routine.h"
 
+class AccountSdk;
 class AutoSaveSystem;
 class Button;
 class SceneObject;
@@ -45,6 +46,8 @@ public:
     Button* loginBtn = nullptr;
     SceneObject* game = nullptr;
     Text* logText = nullptr;
+    // Greets the player last signed in on this machine while the button waits; may be left unset.
+    Text* lastAccountText = nullptr;
     // The save component that stays across scene loads: found at sign-in, since the copy a
     // reloaded scene brings removes itself.
     ::AutoSaveSystem* AutoSaveSystem = nullptr;
@@ -55,6 +58,7 @@ private:
     // A save that could not be read: the newest backup the game can load is offered instead.
     Routine OfferBackup(std::string unionId);
     void ShowMirroredLog();
+    void GreetLastAccount(const AccountSdk& accounts);
 
     int logSubscription = 0;
     std::deque<std::string> mirroredLines;

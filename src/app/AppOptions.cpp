@@ -6,10 +6,12 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/HeadlessRunner.h"
+#include "app/HelpFormatter.h"
 
 namespace {
 
@@ -87,6 +89,9 @@ std::string JoinArguments(int argc, const char* const* argv) {
 }
 
 constexpr const char* FOOTER =
+    "--headless, --script, --screenshot, --export-save, --import-save and --simulate each choose how\n"
+    "the game runs: give at most one of them.\n"
+    "\n"
     "Data lives in $XDG_DATA_HOME/idle-rpg (by default ~/.local/share/idle-rpg) unless --data-dir says\n"
     "otherwise; a script or a screenshot without --data-dir uses a temporary folder, removed at exit.\n"
     "\n"
@@ -156,7 +161,8 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
         ->type_name("N")
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
         ->needs(modes.screenshot);
-    app.add_option("--size", sizeText, "the window's size in pixels (WxH or W×H)")
+    app.add_option("--size", sizeText,
+                   "the window's size in pixels (WxH or W×H), for the window or --screenshot")
         ->type_name("WxH")
         ->check(WindowSize())
         ->excludes(modes.headless);
@@ -210,6 +216,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                                      std::ostream& out, std::ostream& err) {
     CLI::App app("A single-player idle RPG. Without options it opens the game window.", PROGRAM);
     app.footer(FOOTER);
+    app.formatter(std::make_shared<HelpFormatter>());
     app.get_formatter()->column_width(26);
     app.set_version_flag("--version", fmt::format("{} {}", PROGRAM, Version()));
     bool headless = false;

@@ -118,7 +118,7 @@ bool PlayHour(Scene& scene, ScriptClock& clock, TerminalBar& bar, long long fram
 }
 
 std::string Summary(const Simulator::Hour& total) {
-    return fmt::format("{} 小时后：等级 {}，金币 {}，强化石 {}；共保留装备 {} 件，分解装备 {} 件，死亡 {} 次",
+    return fmt::format("{} 小时后：等级 {}，金币 {}，升星石 {}；共保留装备 {} 件，分解装备 {} 件，死亡 {} 次",
                        total.hour, total.level.ToString(), total.gold.ToString(), total.starStones.ToString(),
                        total.kept, total.disassembled, total.deaths);
 }
@@ -203,7 +203,7 @@ int Simulator::Run(const AppOptions& options, std::ostream& out, std::ostream& e
 }
 
 std::string Simulator::Heading() {
-    return "小时\t等级\t金币\t强化石\t保留装备\t分解装备\t死亡";
+    return "小时\t等级\t金币\t升星石\t保留装备\t分解装备\t死亡";
 }
 
 std::string Simulator::Row(const Hour& hour) {

@@ -82,6 +82,7 @@ void BattleSystem::UpdateDisplay() {
         .AddLarge("/", Player::playerMaxExp)
         .AddLarge("\n    金币：", Player::playerGold)
         .ShowIn(uiText_PlayerLevel);
+    status.starStones.Begin().AddLarge("    升星石：", Player::palayerstar).ShowIn(uiText_palayerstar);
 
     status.statPoints.Begin()
         .AddLarge("    可分配属性点：", Player::availableStatPoints)

@@ -122,6 +122,8 @@ public:
     Text* uiText_gjsd = nullptr;
     Text* uiText_zbglText = nullptr;
     Text* uiText_dqzjText = nullptr;
+    // The star stones held, under the gold: the battle screen is where a player counts them.
+    Text* uiText_palayerstar = nullptr;
     ProgressBar* playerHealthBar = nullptr;
     ProgressBar* monsterHealthBar = nullptr;
     Button* increaseAttackSpeedButton = nullptr;
@@ -150,8 +152,8 @@ private:
 
     // The texts of the status display as they were last written.
     struct StatusTexts {
-        StatusText playerPanel, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
-            monsterHealth;
+        StatusText playerPanel, starStones, statPoints, monsterPanel, dropChances, bonuses, attackSpeed,
+            playerHealth, monsterHealth;
     };
     StatusTexts status;
 

@@ -40,4 +40,7 @@ public:
     virtual std::shared_ptr<AccountTask> GetCurrentAccount() = 0;
     virtual std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) = 0;
     virtual void Logout() = 0;
+    // The name of the account signed in last on this device, also after it signed out; empty when
+    // none is known. The login screen greets it.
+    virtual std::string LastAccountName() const { return {}; }
 };

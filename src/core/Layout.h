@@ -15,7 +15,10 @@ public:
     }
 
     Kind kind;
-    int columns;      // grid only
+    int columns;      // grid only: the most columns, fewer where the view is too narrow
     int spacing = 4;  // pixels between children
     int stretch = 0;  // share of spare room this object takes in its parent's layout
+    // A column whose children keep their own width, centred, and stand together in the middle of
+    // its height (a title screen).
+    bool centred = false;
 };

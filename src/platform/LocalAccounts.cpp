@@ -184,7 +184,7 @@ std::optional<Account> LocalAccounts::SignInAs(const std::string& typed, std::st
         found = book.accounts.insert(book.accounts.end(), {name, NewUuid(), NewUuid()});
     }
     Entry signedIn = *found;
-    book.current = signedIn.unionId;
+    book.current = book.last = signedIn.unionId;
     WriteBook(book);
     sessionToken = NewToken();
     return ToAccount(signedIn);
@@ -231,6 +231,16 @@ std::optional<Account> LocalAccounts::Current() const {
         }
     }
     return std::nullopt;
+}
+
+std::string LocalAccounts::LastAccountName() const {
+    Book book = PeekBook();
+    for (const Entry& entry : book.accounts) {
+        if (!book.last.empty() && entry.unionId == book.last) {
+            return entry.name;
+        }
+    }
+    return {};
 }
 
 LocalAccounts::Book LocalAccounts::PeekBook() const {
@@ -295,6 +305,10 @@ bool LocalAccounts::ParseBook(const std::string& text, Book& book) {
     if (current->value.IsString()) {
         book.current.assign(current->value.GetString(), current->value.GetStringLength());
     }
+    // Lists written before the last sign-in was kept have none; the current one stands for it.
+    if (!ReadText(document, "last", book.last)) {
+        book.last = book.current;
+    }
     return true;
 }
 
@@ -317,6 +331,9 @@ std::string LocalAccounts::FormatBook(const Book& book) {
         writer.Null();
     } else {
         writer.String(book.current.data(), static_cast<rapidjson::SizeType>(book.current.size()));
+    }
+    if (!book.last.empty()) {
+        WriteText(writer, "last", book.last);
     }
     writer.EndObject();
     return {buffer.GetString(), buffer.GetSize()};

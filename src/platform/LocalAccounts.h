@@ -37,6 +37,7 @@ public:
     std::shared_ptr<AccountTask> GetCurrentAccount() override;
     std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) override;
     void Logout() override;
+    std::string LastAccountName() const override;
 
     // Makes NAME the account signed in on this machine, created on first use (--account NAME);
     // nothing with the reason when NAME can't be a player name.
@@ -55,6 +56,7 @@ private:
     struct Book {
         std::vector<Entry> accounts;
         std::string current;  // union identifier; empty when signed out
+        std::string last;     // union identifier of the last sign-in, kept when signing out
     };
 
     static bool ParseBook(const std::string& text, Book& book);

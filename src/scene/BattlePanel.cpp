@@ -9,6 +9,8 @@
 #include "screens/AwayPanel.h"
 
 namespace {
+constexpr int STATUS_COLUMNS = 3;
+
 // Over the whole battle screen while it shows; closed until the time away pays something.
 AwayPanel& BuildAwayPanel(Scene& scene, SceneObject& battlePanel) {
     SceneObject& panel = AddGroup(scene, "awayPanel", battlePanel, Layout::Kind::Overlay);
@@ -24,16 +26,23 @@ AwayPanel& BuildAwayPanel(Scene& scene, SceneObject& battlePanel) {
 void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, OnLineMgr& earnings) {
     SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
 
-    SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
-    SceneObject& player = AddGroup(scene, "PlayerPanel", status, Layout::Kind::Vertical, 1);
+    // Player, monster and the drop chances side by side while the width holds them, so that a phone
+    // screen shows the whole status above a log of half its height; fewer columns when narrower.
+    SceneObject& status = AddGroup(scene, "StatusGrid", panel, Layout::Kind::Grid);
+    status.GetComponent<Layout>()->columns = STATUS_COLUMNS;
+    SceneObject& player = AddGroup(scene, "PlayerPanel", status, Layout::Kind::Vertical);
     battle.uiText_PlayerLevel = &AddWidget<Text>(scene, "uiText_PlayerLevel", player);
     battle.playerHealthBar = &AddWidget<ProgressBar>(scene, "playerHealthBar", player);
     battle.uiText_PlayerHealth = &AddWidget<Text>(scene, "uiText_PlayerHealth", player);
-    battle.uiText_AvailableStatPoints = &AddWidget<Text>(scene, "uiText_AvailableStatPoints", player);
-    SceneObject& monster = AddGroup(scene, "MonsterPanel", status, Layout::Kind::Vertical, 1);
+    battle.uiText_palayerstar = &AddWidget<Text>(scene, "uiText_palayerstar", player);
+    SceneObject& monster = AddGroup(scene, "MonsterPanel", status, Layout::Kind::Vertical);
     battle.uiText_MonsterLevel = &AddWidget<Text>(scene, "uiText_MonsterLevel", monster);
     battle.monsterHealthBar = &AddWidget<ProgressBar>(scene, "monsterHealthBar", monster);
     battle.uiText_MonsterHealth = &AddWidget<Text>(scene, "uiText_MonsterHealth", monster);
+    battle.uiText_AvailableStatPoints = &AddWidget<Text>(scene, "uiText_AvailableStatPoints", monster);
+    SceneObject& chances = AddGroup(scene, "DropChancePanel", status, Layout::Kind::Vertical);
+    battle.uiText_zbglText = &AddWidget<Text>(scene, "uiText_zbglText", chances);
+    battle.uiText_dqzjText = &AddWidget<Text>(scene, "uiText_dqzjText", chances);
 
     // What a minute of play earns, right under the status, where the player looks first.
     earnings.m_MinuteTxt = &AddWidget<Text>(scene, "m_MinuteTxt", panel);
@@ -42,10 +51,6 @@ void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, O
     battle.decreaseAttackSpeedButton = &AddButton(scene, "decreaseAttackSpeedButton", speed, "降低攻速");
     battle.uiText_gjsd = &AddWidget<Text>(scene, "uiText_gjsd", speed);
     battle.increaseAttackSpeedButton = &AddButton(scene, "increaseAttackSpeedButton", speed, "提升攻速");
-
-    SceneObject& chances = AddGroup(scene, "DropChanceRow", panel, Layout::Kind::Horizontal);
-    battle.uiText_zbglText = &AddWidget<Text>(scene, "uiText_zbglText", chances);
-    battle.uiText_dqzjText = &AddWidget<Text>(scene, "uiText_dqzjText", chances);
 
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Button.h"
-#include "core/Color.h"
 #include "core/Image.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
@@ -13,28 +12,40 @@
 #include "screens/EquipmentSwitch.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
+#include "screens/ItemIconLook.h"
 
 namespace {
 
 constexpr int SLOT_COLUMNS = 2;
 constexpr int FILTER_COLUMNS = 3;
-// Icons are plain tiles: the game assigns them no picture.
-constexpr Color ICON_TILE{0.42f, 0.46f, 0.52f, 1.0f};
+constexpr int TOP_ROW_COLUMNS = 5;
+// The detail shows the item larger than its row does.
+constexpr int DETAIL_ICON_SIZE = 56;
 
-// One inventory row: the icon, the item's name and the button that opens it.
+ItemIconLook::Subject Worn(EquipmentType slot) {
+    return {Player::GetEquipmentByEquipmentType(slot), slot};
+}
+
+// One inventory row: the item's picture, its name and the button that opens it.
 Prefab InventoryRow() {
     return {"InventoryItem", [](SceneObject& row) {
                 Scene& scene = row.GetScene();
                 row.AddComponent<Layout>(Layout::Kind::Horizontal);
                 auto& ui = row.AddComponent<InventoryItemUI>();
                 ui.icon = &AddWidget<Image>(scene, "icon", row);
-                ui.icon->SetColor(ICON_TILE);
                 ui.nameText = &AddWidget<Text>(scene, "nameText", row);
                 ui.button = &AddButton(scene, "button", row, "查看");
+                row.AddComponent<ItemIconLook>(
+                    *ui.icon,
+                    [&ui] {
+                        return ItemIconLook::Subject{ui.item, ui.item ? ui.item->type : EquipmentType{}};
+                    },
+                    false);
             }};
 }
 
-// A slot shows its name grey until an item is worn there, and its icon only while one is.
+// A slot shows its name grey until an item is worn there, and its icon only while one is; the
+// slot's own picture, dimmed, stands in its place meanwhile.
 EquipmentSlot& AddSlot(Scene& scene, SceneObject& parent, EquipmentType type) {
     std::string name = "equipmentSlots[" + EnumToString(type) + "]";
     SceneObject& object = scene.CreateObject(name, &parent);
@@ -42,8 +53,12 @@ EquipmentSlot& AddSlot(Scene& scene, SceneObject& parent, EquipmentType type) {
     auto& slot = object.AddComponent<EquipmentSlot>();
     slot.slotType = type;
     slot.icon = &AddWidget<Image>(scene, "icon", object);
-    slot.icon->SetColor(ICON_TILE);
     slot.icon->SetShown(false);
+    Image& empty = AddWidget<Image>(scene, "emptyIcon", object);
+    object
+        .AddComponent<ItemIconLook>(
+            *slot.icon, [type] { return Worn(type); }, true)
+        .SetStandIn(empty);
     slot.Name = &AddWidget<Text>(scene, "Name", object);
     slot.Name->SetText(std::string(Equipment::GetNameByEquipmentType(type)));
     slot.Name->SetColor(Color::grey);
@@ -57,9 +72,10 @@ Toggle& AddFilter(Scene& scene, const char* name, SceneObject& parent, const cha
     return toggle;
 }
 
-// The tabs, the two bulk actions and the count share one row.
+// The tabs, the two bulk actions and the count share one row, two on a narrow screen.
 void BuildTopRow(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
-    SceneObject& tabs = AddGroup(scene, "EquipmentTabRow", panel, Layout::Kind::Horizontal);
+    SceneObject& tabs = AddGroup(scene, "EquipmentTabRow", panel, Layout::Kind::Grid);
+    tabs.GetComponent<Layout>()->columns = TOP_ROW_COLUMNS;
     tabs.AddComponent<EquipmentSwitch>();
     ui.equipmentTabButton = &AddButton(scene, "equipmentTabButton", tabs, "装备");
     ui.inventoryTabButton = &AddButton(scene, "inventoryTabButton", tabs, "背包");
@@ -102,16 +118,33 @@ void BuildFilters(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     ui.disassembleLegendary = &AddFilter(scene, "disassembleLegendary", grid, "自动分解传说");
 }
 
-// The chosen item on the left, the one worn in its slot on the right.
+// The item's picture beside its name, level, upgrades and stars; the objects are named after the
+// name text's field, with "Equipped" in the same place for the worn side.
+Text& AddItemHeader(Scene& scene, SceneObject& column, bool worn, ItemIconLook::Source shows) {
+    std::string side = worn ? "Equipped" : "";
+    SceneObject& header = AddGroup(scene, ("itemHeader" + side).c_str(), column, Layout::Kind::Horizontal);
+    Image& icon = AddWidget<Image>(scene, ("itemIcon" + side).c_str(), header);
+    icon.SetSize(DETAIL_ICON_SIZE);
+    icon.GameObject().AddComponent<ItemIconLook>(icon, std::move(shows), true);
+    return AddWidget<Text>(scene, ("itemNameText" + side).c_str(), header);
+}
+
+// The chosen item on the left, the one worn in its slot on the right (its slot's picture, dimmed,
+// while nothing is worn there).
 void BuildItemColumns(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
     SceneObject& columns = AddGroup(scene, "ItemDetailColumns", parent, Layout::Kind::Horizontal);
     SceneObject& chosen = AddGroup(scene, "SelectedItemColumn", columns, Layout::Kind::Vertical, 1);
-    ui.itemNameText = &AddWidget<Text>(scene, "itemNameText", chosen);
+    auto chosenItem = [&ui] {
+        return ItemIconLook::Subject{ui.selectedItem,
+                                     ui.selectedItem ? ui.selectedItem->type : EquipmentType{}};
+    };
+    ui.itemNameText = &AddItemHeader(scene, chosen, false, chosenItem);
     ui.itemRarityText = &AddWidget<Text>(scene, "itemRarityText", chosen);
     ui.itemStatsText = &AddWidget<Text>(scene, "itemStatsText", chosen);
     ui.itemSetTypeText = &AddWidget<Text>(scene, "itemSetTypeText", chosen);
     SceneObject& worn = AddGroup(scene, "EquippedItemColumn", columns, Layout::Kind::Vertical, 1);
-    ui.itemNameTextEquipped = &AddWidget<Text>(scene, "itemNameTextEquipped", worn);
+    auto wornItem = [&ui] { return Worn(ui.selectedItem ? ui.selectedItem->type : EquipmentType{}); };
+    ui.itemNameTextEquipped = &AddItemHeader(scene, worn, true, wornItem);
     ui.itemRarityTextEquipped = &AddWidget<Text>(scene, "itemRarityTextEquipped", worn);
     ui.itemStatsTextEquipped = &AddWidget<Text>(scene, "itemStatsTextEquipped", worn);
     ui.itemSetTypeTextEquipped = &AddWidget<Text>(scene, "itemSetTypeTextEquipped", worn);

@@ -43,6 +43,8 @@ SettingPanel& BuildSettingsPanel(Scene& scene, SceneObject& parent) {
     // Under the field: how the redemption goes.
     settings.cdkResultText = &AddWidget<Text>(scene, "cdkResultText", panel);
     settings.cdkResultText->SetRichText(false);
+    // Enter in the field redeems, as the button beside it does.
+    settings.InputField_CDK->onSubmit.AddListener([&settings] { settings.Btn_CDK->Click(); });
     SceneObject& saveRow = AddGroup(scene, "SaveFileRow", panel, Layout::Kind::Horizontal);
     settings.Btn_ExportSave = &AddButton(scene, "Btn_ExportSave", saveRow, "导出存档");
     settings.Btn_ImportSave = &AddButton(scene, "Btn_ImportSave", saveRow, "导入存档");

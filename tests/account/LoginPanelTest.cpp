@@ -47,6 +47,18 @@ TEST_F(SaveFixture, WithoutAnAccountTheButtonCarriesOneSignInAndCancelsLeaveItUs
     EXPECT_EQ(Save().GameDataName, "u2");
 }
 
+TEST_F(SaveFixture, TheLoginScreenGreetsThePlayerLastSignedInIfThereIsOne) {
+    services.accounts.signedIn.reset();
+    Start();
+    EXPECT_FALSE(Shown("lastAccountText")) << "a first start has no one to greet";
+
+    services.accounts.lastName = "勇者小明";
+    scene.LoadSceneNow(GAME_SCENE);
+    Frames(1);
+    EXPECT_TRUE(Shown("lastAccountText"));
+    EXPECT_EQ(scene.FindObject("lastAccountText")->GetComponent<Text>()->GetText(), "上次登录：勇者小明");
+}
+
 TEST_F(SaveFixture, AFailedSilentCheckSaysWhyAndLeavesTheButtonUnwired) {
     services.accounts.signedIn.reset();
     services.accounts.currentError = "no network";

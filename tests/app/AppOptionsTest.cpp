@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -151,6 +153,28 @@ TEST(AppOptions, HelpListsEveryOptionAndVersionNamesTheBuild) {
     Parsed parsed = Parse({"--version"}, options);
     EXPECT_EQ(parsed.status, AppOptions::EXIT_OK);
     EXPECT_EQ(parsed.out, std::string("idle-rpg ") + AppOptions::Version() + "\n");
+}
+
+// Each option line holds its names and value, then its description in the same line: what an
+// option needs is part of that description, and nothing crowds in beside the names.
+TEST(AppOptions, HelpSaysWhatAnOptionNeedsInItsDescription) {
+    AppOptions options;
+    std::string help = Parse({"--help"}, options).out;
+    EXPECT_EQ(help.find("Excludes"), std::string::npos) << help;
+    EXPECT_EQ(help.find("Needs"), std::string::npos) << help;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("  -")) {
+            static const std::regex layout(R"(  (-h,)?--[a-z-]+( [A-Za-z]+)? +[a-zA-Z].*)");
+            EXPECT_TRUE(std::regex_match(line, layout)) << "names, value, then the description: " << line;
+        }
+    }
+    for (const char* described :
+         {"--seconds S             with --headless: ", "--frames N              with --screenshot: ",
+          "--log-to-stdout         with --script: "}) {
+        EXPECT_NE(help.find(described), std::string::npos) << described << " missing from\n" << help;
+    }
+    EXPECT_NE(help.find("give at most one of them"), std::string::npos) << "the modes exclude each other";
 }
 
 }  // namespace

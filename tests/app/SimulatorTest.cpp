@@ -165,6 +165,9 @@ TEST_P(Simulation, TheRowsAreThoseOfAScriptedRunOfTheSameLengthAndTheSaveIsNever
     }
     std::string printed = out.str();
     EXPECT_EQ(printed.substr(0, printed.rfind("1 小时后")), expected);
+    // The stones go by the name the screens give them, in the heading and in the summary.
+    EXPECT_EQ(Simulator::Heading(), "小时\t等级\t金币\t升星石\t保留装备\t分解装备\t死亡");
+    EXPECT_NE(printed.find("，升星石 "), std::string::npos) << printed;
     EXPECT_NE(err.str().find("idle-rpg: simulated 1 hour(s) of 玩家 in "), std::string::npos);
 }
 

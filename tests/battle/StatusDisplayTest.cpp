@@ -36,6 +36,15 @@ TEST_F(BattleTest, BigNumbersTurnScientificFromTenThousandBothWays) {
     EXPECT_EQ(TextOf("uiText_PlayerHealth"), " -50/1000");
 }
 
+// The star stones stand under the gold, as big numbers do on this screen.
+TEST_F(BattleTest, TheStarStonesHeldShowUnderTheGold) {
+    for (auto [stones, shown] : {std::pair{0, "0"}, std::pair{12, "12"}, std::pair{123456, "1.23e5"}}) {
+        Player::palayerstar = stones;
+        battle->UpdateDisplay();
+        EXPECT_EQ(TextOf("uiText_palayerstar"), std::string("    升星石：") + shown);
+    }
+}
+
 TEST_F(BattleTest, PercentagesShowTheirClampedReadings) {
     Player::SetAdditionalPierceArmor(250);
     Player::SetAdditionalLifeSteal(-3);
@@ -127,6 +136,7 @@ std::map<std::string, std::string> WrittenAfresh(const BattleSystem& battle) {
                                    Format("    连击:{0}%\n", Player::AdditionalCriticalStrike()) +
                                    "    经验：" + large(Player::playerExp) + "/" +
                                    large(Player::playerMaxExp) + "\n    金币：" + large(Player::playerGold)},
+        {"uiText_palayerstar", "    升星石：" + large(Player::palayerstar)},
         {"uiText_AvailableStatPoints", "    可分配属性点：" + large(Player::availableStatPoints) +
                                            "\n    攻击属性点：" + large(Player::strength) +
                                            "\n    防御属性点：" + large(Player::endurance) +
@@ -160,7 +170,8 @@ TEST_F(BattleTest, TheStatusTextsAlwaysReadAsWrittenAfresh) {
         &Player::playerLevel,  &Player::playerCurrentHealth, &Player::playerMaxHealth,
         &Player::playerAttack, &Player::playerDefense,       &Player::playerExp,
         &Player::playerMaxExp, &Player::playerGold,          &Player::availableStatPoints,
-        &Player::strength,     &Player::endurance,           &Player::vitality};
+        &Player::strength,     &Player::endurance,           &Player::vitality,
+        &Player::palayerstar};
     Monster& monster = *battle->currentMonster;
     for (BigInt* value : {&monster.level, &monster.currentHealth, &monster.maxHealth, &monster.attack,
                           &monster.defense, &monster.goldReward, &monster.expReward}) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, makes the Debian package with CPack and installs that
 # into a scratch root with dpkg, then checks what a player's machine would get: the files and their
-# places, the menu entry, the icon, the declared dependencies, and a program that starts.
+# places, the menu entry, the icon, the declared dependencies, and a program that starts and draws
+# the game's pictures from where the package put them.
 # Usage: check-package.sh BUILD_DIR VERSION, with CMAKE and CPACK naming the build's own tools if
 # they are not the ones on the PATH. Nothing is installed on this machine.
 set -euo pipefail
@@ -22,11 +23,12 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The package's files, as paths under the prefix, and nothing else.
-expected_files="bin/idle-rpg
-share/applications/idle-rpg.desktop
-share/doc/idle-rpg/copyright
-share/icons/hicolor/scalable/apps/idle-rpg.svg"
+# The package's files, as paths under the prefix, and nothing else: the program, its menu entry, icon
+# and copyright, and every picture of the source's assets folder.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+expected_files=$( (printf '%s\n' bin/idle-rpg share/applications/idle-rpg.desktop share/doc/idle-rpg/copyright \
+    share/icons/hicolor/scalable/apps/idle-rpg.svg
+    cd "$source/assets" && find . -name '*.svg' | sed 's|^\./|share/idle-rpg/assets/|') | LC_ALL=C sort)
 
 files_under() {
     (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -132,9 +134,9 @@ owners=$(for soname in $needed; do
     [[ $path == /* ]] || fail "the loader does not find $soname"
     owner_of "$path"
 done | LC_ALL=C sort -u)
-expected_depends=$(printf '%s\n' $owners fonts-wqy-microhei fonts-noto-cjk | LC_ALL=C sort -u)
+expected_depends=$(printf '%s\n' $owners fonts-wqy-microhei fonts-noto-cjk qt6-translations-l10n | LC_ALL=C sort -u)
 [[ $declared == "$expected_depends" ]] ||
-    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries and the font need"$'\n'"$expected_depends"
+    fail "Depends names"$'\n'"$declared"$'\n'"but the program's libraries, the font and Qt's Chinese texts need"$'\n'"$expected_depends"
 [[ $depends == *"fonts-wqy-microhei | fonts-noto-cjk"* ]] || fail "the font is not asked for"
 ! grep -q -- '-dev$' <<<"$declared" || fail "a development package among the dependencies"
 [[ $(names_of "$(field Recommends)") == *qt6-wayland* ]] || fail "Qt's Wayland plugin is not recommended"
@@ -177,6 +179,22 @@ scratch_dpkg --install "$deb" >"$work/dpkg.log" 2>&1 ||
 [[ $(files_under "$work/root/usr") == "$expected_files" ]] || fail "the scratch root holds other files"
 [[ $("$work/root/usr/bin/$(key Exec)" --version) == "idle-rpg $version" ]] ||
     fail "the installed program does not start"
+
+# The installed window draws the pictures the package put beside it: no word of missing pictures in
+# its log, and its equipment tab (six empty slots, each its picture dimmed) is not the one the same
+# program draws where it finds none.
+screenshot() {
+    QT_QPA_PLATFORM=offscreen "$1" --screenshot "$2.png" --tab 1 --frames 5 --seed 1 --data-dir "$2" \
+        >"$2.out" 2>&1 || fail "$1 takes no screenshot:"$'\n'"$(cat "$2.out")"
+}
+screenshot "$work/root/usr/bin/idle-rpg" "$work/installed"
+! grep -q '找不到游戏的图片' "$work/installed/idle-rpg-screenshot.log" ||
+    fail "the installed program finds no pictures:"$'\n'"$(grep '找不到游戏的图片' "$work/installed/idle-rpg-screenshot.log")"
+mkdir -p "$work/bare/bin"
+cp "$work/root/usr/bin/idle-rpg" "$work/bare/bin/"
+screenshot "$work/bare/bin/idle-rpg" "$work/bare-run"
+grep -q '找不到游戏的图片' "$work/bare-run/idle-rpg-screenshot.log" || fail "a program without pictures says nothing"
+! cmp -s "$work/installed.png" "$work/bare-run.png" || fail "the installed window shows no pictures"
 scratch_dpkg --remove idle-rpg >"$work/dpkg.log" 2>&1 ||
     fail "dpkg --remove failed:"$'\n'"$(cat "$work/dpkg.log")"
 [[ ! -e $work/root/usr ]] || fail "removing the package left:"$'\n'"$(find "$work/root/usr")"

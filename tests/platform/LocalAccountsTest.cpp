@@ -112,6 +112,29 @@ TEST_F(LocalAccountsTest, TheCurrentAccountIsTheLastSignedInUntilSignedOutAcross
     EXPECT_EQ(LoginAs("甲").unionId, first.unionId) << "signing out forgets no account";
 }
 
+// The login screen greets the player last signed in, also once signed out, and across restarts; a
+// list from before the last sign-in was kept knows the current one.
+TEST_F(LocalAccountsTest, TheLastAccountsNameOutlivesSigningOut) {
+    EXPECT_EQ(accounts->LastAccountName(), "") << "a new machine knows none";
+    LoginAs("甲");
+    LoginAs("乙");
+    accounts->Logout();
+    Restart();
+    EXPECT_FALSE(Current());
+    EXPECT_EQ(accounts->LastAccountName(), "乙");
+    auto cancelled = Login();
+    dialog.Answer(Kind::Cancelled);
+    EXPECT_EQ(accounts->LastAccountName(), "乙") << "a cancelled sign-in changes nothing";
+
+    Account older = LoginAs("丙");
+    store.SetString(LocalAccounts::STORE_KEY, "{\"accounts\":[{\"name\":\"丙\",\"unionId\":\"" +
+                                                  older.unionId + "\",\"openId\":\"" + older.openId +
+                                                  "\"}],\"current\":\"" + older.unionId + "\"}");
+    Restart();
+    EXPECT_EQ(accounts->LastAccountName(), "丙");
+    EXPECT_TRUE(Current());
+}
+
 TEST_F(LocalAccountsTest, CancelAndFailureChangeNothingAndTheNextSignInWorks) {
     Account signedIn = LoginAs("甲");
     auto cancelled = Login();

@@ -13,6 +13,7 @@ public:
     std::shared_ptr<AccountTask> GetCurrentAccount() override;
     std::shared_ptr<AccountTask> Login(const std::vector<std::string>& scopes) override;
     void Logout() override { signedIn.reset(); }
+    std::string LastAccountName() const override { return lastName; }
 
     AccountSdkOptions options;
     // The device's current account: someone is signed in already, so a game scene goes straight
@@ -22,6 +23,7 @@ public:
     Account loginAccount;             // who signs in interactively
     bool loginCancelled = false;
     std::string loginError;
+    std::string lastName;  // who signed in last on the device
     std::vector<std::string> lastScopes;
     int logins = 0;
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ViewFixture.h"
+#include "app/view/IconView.h"
 #include "app/view/Theme.h"
 #include "core/Button.h"
 #include "core/Image.h"
@@ -54,8 +55,8 @@ TEST_F(SceneViewMirror, EachWidgetHasAControlNamedAfterItsObject) {
     ASSERT_NE(Find<QLineEdit>("InputField_CDK"), nullptr);
     EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->text(), "ABC");
     EXPECT_EQ(Find<QLineEdit>("InputField_CDK")->placeholderText(), "请输入礼包码");
-    ASSERT_NE(Find<QWidget>("icon"), nullptr);
-    EXPECT_EQ(Find<QWidget>("icon")->toolTip(), "helmet");
+    ASSERT_NE(Find<IconView>("icon"), nullptr);
+    EXPECT_EQ(Find<IconView>("icon")->Sprite(), "helmet");
     ASSERT_NE(Find<QProgressBar>("playerHealthBar"), nullptr);
     EXPECT_EQ(Find<QProgressBar>("playerHealthBar")->value(), 250);
 }

@@ -1,9 +1,10 @@
-// One Qt application for every window test, dressed as the game dresses it.
+// One Qt application for every window test, dressed and translated as the game does it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "app/view/Theme.h"
+#include "app/view/Translations.h"
 
 int main(int argc, char** argv) {
     // The tests draw offscreen wherever they run, also when ctest lists them.
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     Theme::Apply(application);
+    Translations::Install(application);
     return RUN_ALL_TESTS();
 }

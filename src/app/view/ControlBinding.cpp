@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "app/view/IconView.h"
 #include "app/view/RichTextHtml.h"
 #include "app/view/TextLabel.h"
-#include "app/view/Theme.h"
 #include "core/Button.h"
 #include "core/Image.h"
 #include "core/InputField.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int BAR_STEPS = 1000;
-constexpr int IMAGE_SIZE = 36;
 
 // The engine's own rounding of a colour to bytes, so the window shows what ColorToHex writes.
 QColor ToQColor(const Color& colour) {
@@ -72,13 +71,7 @@ void DrawInputField(const Widget& widget, QWidget& control) {
 }
 
 void DrawImage(const Widget& widget, QWidget& control) {
-    const auto& image = static_cast<const Image&>(widget);
-    control.setVisible(image.Shown());
-    control.setToolTip(QString::fromStdString(image.Sprite()));
-    // A tile in the game's colour, shown as the text palette shows that colour: a black item's
-    // tile must not vanish into the panel either.
-    control.setStyleSheet(QStringLiteral("background:%1; border-radius:4px;")
-                              .arg(Theme::TextPalette().Display(ToQColor(image.GetColor())).name()));
+    static_cast<IconView&>(control).Show(static_cast<const Image&>(widget));
 }
 
 void DrawProgressBar(const Widget& widget, QWidget& control) {
@@ -114,14 +107,12 @@ QWidget* MakeInputField(InputField& field, QWidget& parent) {
     auto* edit = new QLineEdit(&parent);
     QObject::connect(edit, &QLineEdit::textEdited,
                      [&field](const QString& text) { field.SetText(text.toStdString()); });
+    QObject::connect(edit, &QLineEdit::returnPressed, [&field] { field.Submit(); });
     return edit;
 }
 
 QWidget* MakeImage(QWidget& parent) {
-    auto* tile = new QWidget(&parent);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setFixedSize(IMAGE_SIZE, IMAGE_SIZE);
-    return tile;
+    return new IconView(&parent);
 }
 
 QWidget* MakeProgressBar(QWidget& parent) {

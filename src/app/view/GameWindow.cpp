@@ -24,12 +24,17 @@ GameWindow::GameWindow(Game game, QString settingsFile, std::optional<QSize> siz
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(scroll);
     view = std::make_unique<SceneView>(*shown, MakeRoot());
     setObjectName("gameWindow");
     setWindowTitle(QString::fromUtf8(TITLE));
+    // The window itself holds the keyboard at first, so no button shows the focus ring before the
+    // player presses Tab; a click on the panels takes the keyboard back from a field.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setSingleShot(true);
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { OnFrameTimer(); });

@@ -1,7 +1,6 @@
 #include "app/view/SceneView.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "app/view/PriorityLayout.h"
 #include "app/view/TextLabel.h"
 #include "app/view/Theme.h"
+#include "app/view/WrapGrid.h"
 #include "core/Layout.h"
 
 namespace {
@@ -33,7 +33,7 @@ QLayout* MakeItemsLayout(const Layout* hint, QWidget& inner) {
     if (hint && hint->kind == Layout::Kind::Horizontal) {
         items = new QHBoxLayout(&inner);
     } else if (hint && hint->kind == Layout::Kind::Grid) {
-        items = new QGridLayout(&inner);
+        items = new WrapGrid(&inner, hint->columns);
     } else {
         items = new QVBoxLayout(&inner);
     }
@@ -42,9 +42,11 @@ QLayout* MakeItemsLayout(const Layout* hint, QWidget& inner) {
     return items;
 }
 
-// A scrolling hint puts the object's items in a scroll area of their own (the battle log).
+// A scrolling hint puts the object's items in a scroll area of their own (the battle log). A click
+// lets the keys scroll it; Tab passes it by, for the controls.
 QWidget* MakeScrollArea(QWidget*& inner) {
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::ClickFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setProperty("sceneScroll", true);
@@ -56,6 +58,7 @@ QWidget* MakeScrollArea(QWidget*& inner) {
 
 QScrollArea* MakeSideArea() {
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
@@ -93,6 +96,7 @@ void SceneView::Resync() {
     PlaceChildren();
     RaiseOverlays();
     ShowActiveNodes();
+    OrderTabs();
     // Every live container now hangs off a live one; the old ones go with their controls.
     for (QWidget* container : doomed) {
         container->setParent(nullptr);
@@ -137,6 +141,7 @@ void SceneView::MakeNode(SceneObject& object) {
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
     node.overlay = hint && hint->kind == Layout::Kind::Overlay;
+    node.centred = hint && hint->kind == Layout::Kind::Vertical && hint->centred;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
     node.scrolls = hint && hint->kind == Layout::Kind::Scroll;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
@@ -193,6 +198,8 @@ std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, c
         bool inputs = node.hasInputs || std::any_of(children.begin(), children.end(),
                                                     [](const Child& c) { return c.node->hasInputs; });
         alignment = inputs ? Qt::AlignVCenter : Qt::AlignTop;
+    } else if (node.centred) {
+        alignment = Qt::AlignHCenter;
     }
     // The one control of a child that holds nothing else.
     auto lone = [&children](size_t i) -> QWidget* {
@@ -247,8 +254,7 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
         switch (item.place) {
             case Place::Layout:
                 if (node.columns > 0) {
-                    static_cast<QGridLayout*>(node.items)
-                        ->addWidget(item.widget, laidOut / node.columns, laidOut % node.columns);
+                    node.items->addWidget(item.widget);
                 } else {
                     static_cast<QBoxLayout*>(node.items)
                         ->addWidget(item.widget, item.stretch, item.alignment);
@@ -277,6 +283,9 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
     bool holdsObjects = laidOut > static_cast<int>(node.controls.size());
     if (node.columns == 0 && holdsObjects && !anyStretch) {
         static_cast<QBoxLayout*>(node.items)->addStretch(1);
+        if (node.centred) {
+            static_cast<QBoxLayout*>(node.items)->insertStretch(0, 1);
+        }
     }
     node.placed = std::move(wanted);
 }
@@ -365,5 +374,39 @@ void SceneView::ShowActiveNodes() {
         if (found != nodes.end()) {
             found->second.container->setVisible(object->ActiveSelf() && found->second.showsSomething);
         }
+    }
+}
+
+// Tab goes through the controls in the order the scene lists them, which is how each screen reads;
+// an overlay's come first among its parent's, as it lies over the rest while it is open.
+void SceneView::OrderTabs() {
+    std::vector<QWidget*> stops;
+    for (const auto& object : scene.Objects()) {
+        if (!object->Parent()) {
+            CollectTabStops(*object, stops);
+        }
+    }
+    for (size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+void SceneView::CollectTabStops(const SceneObject& object, std::vector<QWidget*>& stops) const {
+    auto found = nodes.find(&object);
+    if (found == nodes.end()) {
+        return;
+    }
+    for (QWidget* control : found->second.controls) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            stops.push_back(control);
+        }
+    }
+    std::vector<const SceneObject*> children(object.Children().begin(), object.Children().end());
+    std::stable_partition(children.begin(), children.end(), [this](const SceneObject* child) {
+        auto node = nodes.find(child);
+        return node != nodes.end() && node->second.overlay;
+    });
+    for (const SceneObject* child : children) {
+        CollectTabStops(*child, stops);
     }
 }

@@ -1,8 +1,9 @@
 // Mirrors the scene in Qt widgets: one control per game widget, arranged by the objects' layout
 // hints. Each frame it follows objects made, destroyed, shown and hidden, and redraws what changed.
-// Two arrangements it reads from the scene's order: a column with a stretched scrolling part gives
-// that part the room first (the battle log), and a bar followed by a text shows the text inside
-// itself and sits under the line of the text above that states the same value (a health bar).
+// Tab walks the controls in the scene's order. Two arrangements it reads from the scene's order: a column
+// with a stretched scrolling part gives that part the room first (the battle log), and a bar followed by a
+// text shows the text inside itself and sits under the line of the text above that states the same value (a
+// health bar).
 #pragma once
 
 #include <QWidget>
@@ -61,6 +62,7 @@ private:
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
         bool overlay = false;  // lies over the parent instead of taking a place in its layout
+        bool centred = false;  // a column of centred items, in the middle of its height
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -82,6 +84,8 @@ private:
     void Redraw(const QWidget* control);
     void RaiseOverlays();
     void ShowActiveNodes();
+    void OrderTabs();
+    void CollectTabStops(const SceneObject& object, std::vector<QWidget*>& stops) const;
 
     const Scene& scene;
     Node rootNode;

@@ -10,9 +10,11 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/view/DesktopDialogs.h"
+#include "app/view/GameKeys.h"
 #include "app/view/GameWindow.h"
 #include "app/view/ScriptWindow.h"
 #include "app/view/Theme.h"
+#include "app/view/Translations.h"
 #include "core/Button.h"
 #include "platform/LocalAccounts.h"
 #include "scene/TabBar.h"
@@ -62,13 +64,15 @@ int SaveScreenshot(GameWindow& window, const Scene& scene, const AppOptions& opt
 // The login button's sign-in asks for the player's name in a small dialog; the game goes on
 // meanwhile, and the answer reaches it between frames.
 void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
-    accounts.SetPrompt([&window](std::function<void(SignInAnswer)> answer) {
+    accounts.SetPrompt([&window, &accounts](std::function<void(SignInAnswer)> answer) {
         auto* dialog = new QInputDialog(&window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowTitle(QString::fromUtf8("登录"));
         dialog->setLabelText(QString::fromUtf8("玩家名："));
         dialog->setOkButtonText(QString::fromUtf8("登录"));
         dialog->setCancelButtonText(QString::fromUtf8("取消"));
+        // Who played last is the likeliest to play again.
+        dialog->setTextValue(QString::fromStdString(accounts.LastAccountName()));
         QObject::connect(dialog, &QInputDialog::textValueSelected, [answer](const QString& name) {
             answer({SignInAnswer::Kind::Name, name.toStdString()});
         });
@@ -101,6 +105,7 @@ int WithApplication(const std::function<int(QApplication&)>& run) {
     QApplication application(argc, argv);
     GameWindow::NameApplication();
     Theme::Apply(application);
+    Translations::Install(application);
     return run(application);
 }
 
@@ -119,6 +124,7 @@ int RunGameWindow(QApplication& application, GameApp& app, const AppOptions& opt
         screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
     GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
                       settingsFile, SizeAskedFor(options));
+    GameKeys::Install(window, app.GetScene());
     AskNamesIn(window, app.Accounts());
     DesktopDialogs dialogs(window);
     app.UseDialogs(&dialogs);
