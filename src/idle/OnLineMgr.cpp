@@ -43,10 +43,10 @@ void OnLineMgr::PayAbsence() {
     GoldExpInfo record;
     std::string error;
     if (!GoldExpInfo::FromJson(prefs->GetString(GameTimeKey), record, error)) {
-        Log::Error("离线记录无法读取(" + GameTimeKey + "): " + error);
+        Log::Warning("离线记录无法读取(" + GameTimeKey + "): " + error);
         return;
     }
-    offlineTime = DateTimeToBigInteger(currentGameTime.utc - record.ExitGameTime.utc);
+    offlineTime = DateTimeToBigInteger(record.ExitGameTime.utc, currentGameTime.utc);
     if (offlineTime <= 0) {
         return;
     }
@@ -63,14 +63,29 @@ void OnLineMgr::PayAbsence() {
     }
 }
 
-BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
-    return BigInt(std::chrono::duration<double>(span).count());
+// In whole seconds and what is left of each: two moments of the clock can lie further apart than
+// its 64-bit nanoseconds hold (292 years).
+BigInt OnLineMgr::DateTimeToBigInteger(TimePoint since, TimePoint until) {
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    auto sinceSecond = floor<seconds>(since);
+    auto untilSecond = floor<seconds>(until);
+    auto parts = (until - untilSecond) - (since - sinceSecond);
+    int64_t whole = (untilSecond - sinceSecond).count();
+    // Toward zero: a shorter fraction at the end takes one second off a span forward, and adds one
+    // to a span back.
+    if (whole > 0 && parts.count() < 0) {
+        --whole;
+    } else if (whole < 0 && parts.count() > 0) {
+        ++whole;
+    }
+    return BigInt(static_cast<long long>(whole));
 }
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {
     if (m_MinuteTxt) {
-        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() +
-                             " 经验：" + Sum(minuteAllExpValue).ToString());
+        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() + " 经验：" +
+                             Sum(minuteAllExpValue).ToString());
     }
 }
 
@@ -156,10 +171,8 @@ void OnLineMgr::Reset() {
 
 std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {
     static const RecordField<OnLineMgr> fields[] = {
-        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"),
-        FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
-        FieldOf<&OnLineMgr::tempTime>("tempTime"),
-        FieldOf<&OnLineMgr::currentTime>("currentTime"),
+        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"), FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
+        FieldOf<&OnLineMgr::tempTime>("tempTime"),       FieldOf<&OnLineMgr::currentTime>("currentTime"),
         FieldOf<&OnLineMgr::isInit>("isInit"),
     };
     return fields;
