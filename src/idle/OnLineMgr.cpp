@@ -66,17 +66,16 @@ void OnLineMgr::PayAbsence() {
 // In whole seconds and what is left of each: two moments of the clock can lie further apart than
 // its 64-bit nanoseconds hold (292 years).
 BigInt OnLineMgr::DateTimeToBigInteger(TimePoint since, TimePoint until) {
-    using std::chrono::floor;
     using std::chrono::seconds;
-    auto sinceSecond = floor<seconds>(since);
-    auto untilSecond = floor<seconds>(until);
-    auto parts = (until - untilSecond) - (since - sinceSecond);
-    int64_t whole = (untilSecond - sinceSecond).count();
-    // Toward zero: a shorter fraction at the end takes one second off a span forward, and adds one
-    // to a span back.
-    if (whole > 0 && parts.count() < 0) {
+    auto sinceSeconds = std::chrono::duration_cast<seconds>(since.time_since_epoch());
+    auto untilSeconds = std::chrono::duration_cast<seconds>(until.time_since_epoch());
+    auto parts = (until.time_since_epoch() - untilSeconds) - (since.time_since_epoch() - sinceSeconds);
+    int64_t whole = (untilSeconds - sinceSeconds + std::chrono::duration_cast<seconds>(parts)).count();
+    auto rest = parts % seconds(1);
+    // Toward zero: what is left over takes a second off a span forward, or back.
+    if (whole > 0 && rest.count() < 0) {
         --whole;
-    } else if (whole < 0 && parts.count() > 0) {
+    } else if (whole < 0 && rest.count() > 0) {
         ++whole;
     }
     return BigInt(static_cast<long long>(whole));

@@ -64,6 +64,37 @@ bool UseWriteAheadLog(sqlite3* db) {
     return wal;
 }
 
+bool NoRoom(sqlite3* db) {
+    int error = sqlite3_system_errno(db);
+    return sqlite3_errcode(db) == SQLITE_FULL || error == ENOSPC || error == EDQUOT;
+}
+
+// What went wrong, in the words the player reads on the battle screen.
+std::string PlayerReason(sqlite3* db) {
+    int error = sqlite3_system_errno(db);
+    switch (sqlite3_errcode(db) & 0xFF) {
+        case SQLITE_FULL:
+            return "磁盘已满";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "存档文件被其他程序占用";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "存档文件已损坏";
+        case SQLITE_READONLY:
+            return "存档文件只读";
+        default:
+            break;
+    }
+    if (NoRoom(db)) {
+        return "磁盘已满";
+    }
+    if (error == EROFS || error == EACCES || error == EPERM) {
+        return "存档文件只读";
+    }
+    return fmt::format("存档文件读写出错（{}）", sqlite3_errmsg(db));
+}
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -124,14 +155,24 @@ bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
-    return pending.contains(key) || ReadCommitted(key).has_value();
+    std::optional<std::string> value;
+    std::string failure;
+    return Lookup(key, value, failure) && value;
 }
 
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
+    std::optional<std::string> value;
+    std::string failure;
+    return Lookup(key, value, failure) && value ? *value : fallback;
+}
+
+bool SqlitePrefs::Lookup(const std::string& key, std::optional<std::string>& value,
+                         std::string& failure) const {
     if (auto waiting = pending.find(key); waiting != pending.end()) {
-        return waiting->second;
+        value = waiting->second;
+        return true;
     }
-    return ReadCommitted(key).value_or(fallback);
+    return ReadCommitted(key, value, failure);
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
@@ -144,9 +185,12 @@ bool SqlitePrefs::Save() {
     }
     if (CommitPending()) {
         pending.clear();
+        NoteOutcome("", false);
         return true;
     }
     std::string reason = sqlite3_errmsg(db);
+    // Told before the line is logged: a log that holds back on a full disk keeps the line's room too.
+    NoteOutcome(PlayerReason(db), NoRoom(db));
     if (!sqlite3_get_autocommit(db)) {
         Execute("ROLLBACK");
     }
@@ -154,19 +198,30 @@ bool SqlitePrefs::Save() {
     return false;
 }
 
-std::optional<std::string> SqlitePrefs::ReadCommitted(const std::string& key) const {
+void SqlitePrefs::NoteOutcome(std::string failure, bool noRoom) {
+    bool changed = failure != saveFailure;
+    saveFailure = std::move(failure);
+    outOfSpace = noRoom;
+    if (changed && outcomeChanged) {
+        outcomeChanged();
+    }
+}
+
+bool SqlitePrefs::ReadCommitted(const std::string& key, std::optional<std::string>& value,
+                                std::string& failure) const {
     BindText(selectValue, 1, key);
-    std::optional<std::string> value;
     int step = sqlite3_step(selectValue);
+    value.reset();
     if (step == SQLITE_ROW) {
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(selectValue, 0));
         value.emplace(text ? text : "", sqlite3_column_bytes(selectValue, 0));
     } else if (step != SQLITE_DONE) {
+        failure = PlayerReason(db);
         Log::Error(fmt::format("读取存档失败（{}）", sqlite3_errmsg(db)));
     }
     sqlite3_reset(selectValue);
     sqlite3_clear_bindings(selectValue);
-    return value;
+    return step == SQLITE_ROW || step == SQLITE_DONE;
 }
 
 bool SqlitePrefs::CommitPending() {

@@ -2,6 +2,7 @@
 // every other kept text, each Save committed in one transaction that survives a power cut.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,23 +26,34 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-    // Reads see every write, saved or not.
+    // Reads see every write, saved or not; a read that fails logs one error line.
     bool HasKey(const std::string& key) const override;
     std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    bool Lookup(const std::string& key, std::optional<std::string>& value,
+                std::string& failure) const override;
     // Writes wait in memory until Save commits them all at once; closing without Save drops them.
     void SetString(const std::string& key, const std::string& value) override;
     // A failed commit logs one error line and keeps the writes for the next Save.
     bool Save() override;
+    std::string SaveFailure() const override { return saveFailure; }
+    // Whether the last Save failed for want of room on the disk.
+    bool OutOfSpace() const { return outOfSpace; }
+    // Told whenever saving starts to fail, fails for another reason, or works again.
+    void OnSaveOutcomeChanged(std::function<void()> listener) { outcomeChanged = std::move(listener); }
 
 private:
     explicit SqlitePrefs(sqlite3* connection) : db(connection) {}
     bool Prepare(Durability durability, std::string& error);
-    std::optional<std::string> ReadCommitted(const std::string& key) const;
+    bool ReadCommitted(const std::string& key, std::optional<std::string>& value, std::string& failure) const;
     bool CommitPending();
     bool Execute(const char* sql);
+    void NoteOutcome(std::string failure, bool noRoom);
 
     sqlite3* db;
     sqlite3_stmt* selectValue = nullptr;
     sqlite3_stmt* upsertValue = nullptr;
     std::map<std::string, std::string> pending;
+    std::string saveFailure;
+    bool outOfSpace = false;
+    std::function<void()> outcomeChanged;
 };

@@ -4,10 +4,16 @@
 #include "core/Button.h"
 #include "core/ProgressBar.h"
 #include "core/Text.h"
+#include "save/AutoSaveSystem.h"
 #include "scene/SceneBuilding.h"
 
-Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle) {
+Text& BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, AutoSaveSystem& save) {
     SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
+
+    // A save that fails says so above everything else, until one goes through.
+    save.uiText_SaveFailure = &AddWidget<Text>(scene, "uiText_SaveFailure", panel);
+    save.uiText_SaveFailure->SetColor(Color::red);
+    save.uiText_SaveFailure->GameObject().SetActive(false);
 
     SceneObject& status = AddGroup(scene, "StatusRow", panel, Layout::Kind::Horizontal);
     SceneObject& player = AddGroup(scene, "PlayerPanel", status, Layout::Kind::Vertical, 1);

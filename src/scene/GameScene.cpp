@@ -56,7 +56,7 @@ void BuildGameScene(Scene& scene) {
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
     BattleSystem& battle = systems.AddComponent<BattleSystem>();
-    earnings.m_MinuteTxt = &BuildBattlePanel(scene, *panels[0], battle);
+    earnings.m_MinuteTxt = &BuildBattlePanel(scene, *panels[0], battle, save);
     save.battleSystem = &battle;
     EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
     BuildEquipmentPanel(scene, *panels[1], equipment);

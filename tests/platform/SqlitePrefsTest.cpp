@@ -184,9 +184,13 @@ private:
     sqlite3* db = nullptr;
 };
 
-// What a failing Save must do: report once, keep everything, and commit it all once it can.
-void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>& makeRoom) {
+// What a failing Save must do: report once, say why for the player, keep everything, and commit it
+// all once it can; whoever listens hears when saving starts to fail and when it works again.
+void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>& makeRoom,
+                                 const std::string& why, bool noRoom) {
     LogLines log;
+    int changes = 0;
+    store.OnSaveOutcomeChanged([&] { ++changes; });
     std::string big(256 * 1024, 'x');
     store.SetString("GameData", big);
     store.SetString("TimeA", "{\"gold\":1}");
@@ -194,12 +198,18 @@ void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one error line per failing Save";
     EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(store.SaveFailure(), why);
+    EXPECT_EQ(store.OutOfSpace(), noRoom);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(store.GetString("GameData"), big) << "the game keeps playing on what it wrote";
     EXPECT_EQ(store.GetString("kept"), "committed earlier");
 
     makeRoom();
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(store.SaveFailure(), "");
+    EXPECT_FALSE(store.OutOfSpace());
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(SqlitePrefsTest, ASaveBlockedByAnotherProgramCommitsLater) {
@@ -207,7 +217,8 @@ TEST_F(SqlitePrefsTest, ASaveBlockedByAnotherProgramCommitsLater) {
     ASSERT_TRUE(store->Save());
     WriteLockHolder other(path);
     ASSERT_TRUE(other.locked);
-    ExpectFailedSavesKeepWrites(*store, [&] { other.Release(); });
+    ExpectFailedSavesKeepWrites(
+        *store, [&] { other.Release(); }, "存档文件被其他程序占用", false);
 
     store = Reopen();
     EXPECT_EQ(store->GetString("GameData").size(), 256u * 1024);
@@ -263,7 +274,8 @@ TEST(SqlitePrefsDiskTest, ASaveOnAFullDiskCommitsOnceThereIsRoomAgain) {
     ASSERT_TRUE(store->Save());
     fs::path filler = folder.Path() / "disk" / "filler";
     disk.Fill(filler);
-    ExpectFailedSavesKeepWrites(*store, [&] { fs::remove(filler); });
+    ExpectFailedSavesKeepWrites(
+        *store, [&] { fs::remove(filler); }, "磁盘已满", true);
 
     store.reset();
     store = OpenStore(path);

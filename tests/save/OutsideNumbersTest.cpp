@@ -31,9 +31,9 @@ struct OutsideCase {
     std::string what;
     std::string document;  // the save
     bool loads;
-    std::string member;  // the member of the player, or "item." + one of the worn helmet, read back
-    std::string value;   // that member's value as the document writes it
-    std::string exitRecord;
+    std::string member = {};  // of the player, or "item." + one of the worn helmet: read back
+    std::string value = {};   // that member's value as the document writes it
+    std::string exitRecord = {};
     BigInt paid = 0;  // what the time away pays, in gold
 };
 
