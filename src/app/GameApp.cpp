@@ -19,6 +19,7 @@
 #include "platform/LocalAccounts.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePrefs.h"
+#include "save/AutoSaveSystem.h"
 #include "scene/ApiClientScene.h"
 #include "scene/GameScene.h"
 
@@ -139,8 +140,9 @@ bool GameApp::StartGame() {
         std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
     }
     // A temporary folder goes with the run, so its commits need not wait for the disk.
-    prefs = SqlitePrefs::Open((fs::path(dataDir) / "prefs.sqlite3").string(), error,
-                              temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk);
+    prefs = SqlitePrefs::Open(
+        (fs::path(dataDir) / "prefs.sqlite3").string(), error,
+        temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk);
     if (!prefs) {
         return false;
     }
@@ -157,7 +159,37 @@ bool GameApp::StartGame() {
     scene->AddScene(GAME_SCENE, BuildGameScene);
     scene->AddScene(API_CLIENT_SCENE, BuildApiClientScene);
     scene->LoadSceneNow(options.apiClient ? API_CLIENT_SCENE : GAME_SCENE);
+    WatchSaves();
     return true;
+}
+
+void GameApp::WatchSaves() {
+    prefs->OnSaveOutcomeChanged([this] { logFile->HoldBack(prefs->OutOfSpace()); });
+    bool windowless = options.mode == AppOptions::Mode::Headless || options.mode == AppOptions::Mode::Script;
+    AutoSaveSystem* save = scene->FindObjectOfType<AutoSaveSystem>();
+    if (!windowless || !save) {
+        return;
+    }
+    auto tell = [](const std::string& failure) {
+        if (failure.empty()) {
+            std::fprintf(stderr, "idle-rpg: 存档恢复正常\n");
+        } else {
+            std::fprintf(stderr, "idle-rpg: 存档失败：%s\n", failure.c_str());
+        }
+    };
+    save->saveFailureChanged.AddListener(tell);
+    // The sign-in as the scene was built may have failed already.
+    if (!save->SaveFailure().empty()) {
+        tell(save->SaveFailure());
+    }
+}
+
+std::string GameApp::SaveFailure() const {
+    if (prefs && !prefs->SaveFailure().empty()) {
+        return prefs->SaveFailure();
+    }
+    AutoSaveSystem* save = scene ? scene->FindObjectOfType<AutoSaveSystem>() : nullptr;
+    return save ? save->SaveFailure() : std::string();
 }
 
 // --account NAME makes NAME the account already signed in here. A headless run or a screenshot

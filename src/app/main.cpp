@@ -136,6 +136,13 @@ int Play(const AppOptions& options, std::ifstream& script) {
         case AppOptions::Mode::Simulate:
             break;
     }
+    // What was played since the last save that went through is gone: the run did not end well.
+    if (std::string failure = app.SaveFailure(); !failure.empty()) {
+        std::cerr << "idle-rpg: 最后一次存档失败：" << failure << "，上次存档之后的进度没有保存\n";
+        if (status == AppOptions::EXIT_OK) {
+            status = AppOptions::EXIT_FAILED;
+        }
+    }
     app.LogEnd(status);
     return status;
 }
