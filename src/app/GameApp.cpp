@@ -139,12 +139,18 @@ bool GameApp::StartGame() {
         Log::Warning(warning);
         std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
     }
-    // A temporary folder goes with the run, so its commits need not wait for the disk.
+    // A temporary folder goes with the run, so its commits need not wait for the disk. A damaged
+    // store is kept aside and what can be read of it goes on, never silently replaced.
     prefs = SqlitePrefs::Open(
         (fs::path(dataDir) / "prefs.sqlite3").string(), error,
-        temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk);
+        temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk,
+        SqlitePrefs::IfDamaged::KeepAside);
     if (!prefs) {
         return false;
+    }
+    if (!prefs->RescueNote().empty()) {
+        Log::Error(prefs->RescueNote());
+        std::fprintf(stderr, "idle-rpg: %s\n", prefs->RescueNote().c_str());
     }
     accounts = std::make_unique<LocalAccounts>(*prefs, nullptr);
     http = std::make_unique<CurlHttp>();
@@ -182,6 +188,10 @@ void GameApp::WatchSaves() {
     if (!save->SaveFailure().empty()) {
         tell(save->SaveFailure());
     }
+}
+
+std::string GameApp::RescueNote() const {
+    return prefs ? prefs->RescueNote() : std::string();
 }
 
 std::string GameApp::SaveFailure() const {

@@ -55,6 +55,8 @@ public:
     // Why the game's last save failed, in the player's words; empty when it went through. A run
     // that ends so has lost what it played since the last save that did.
     std::string SaveFailure() const;
+    // When the store was found damaged at the start: where it was kept and what came back of it.
+    std::string RescueNote() const;
 
 private:
     // Everything a game needs from its data folder on: the lock, the settings, the store, the account

@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
+#include "platform/StoreRescue.h"
 
 namespace {
 // Only an outside tool looking into the file can hold the store's lock; a frame must not hang on
@@ -101,7 +103,18 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error,
-                                               Durability durability) {
+                                               Durability durability, IfDamaged ifDamaged) {
+    bool damaged = false;
+    std::unique_ptr<SqlitePrefs> prefs = OpenFile(path, error, durability, damaged);
+    if (prefs || !damaged || ifDamaged == IfDamaged::Refuse) {
+        return prefs;
+    }
+    error.clear();
+    return Rescue(path, error, durability);
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenFile(const std::string& path, std::string& error,
+                                                   Durability durability, bool& damaged) {
     std::error_code ec;
     bool created = !std::filesystem::exists(path, ec);
     sqlite3* connection = nullptr;
@@ -111,17 +124,47 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(connection));
     std::string reason;
     if (opened == SQLITE_OK && prefs->Prepare(durability, reason)) {
-        if (created) {
-            SyncFolderOf(path);
+        damaged = StoreRescue::IsDamaged(connection, reason);
+        if (!damaged) {
+            if (created) {
+                SyncFolderOf(path);
+            }
+            return prefs;
         }
-        return prefs;
-    }
-    if (opened != SQLITE_OK) {
+    } else if (opened == SQLITE_OK) {
+        int code = sqlite3_errcode(connection) & 0xFF;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    } else {
         reason = CreateFailure(path);
     }
     error = "cannot open the preference store " + path + ": " +
             (reason.empty() ? OpenFailure(connection) : reason);
     return nullptr;
+}
+
+// The damaged file stays as it is under a name of its own; the new store takes every entry that could
+// be read out of it, in one commit, so that the accounts, saves and backups that survived are there.
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Rescue(const std::string& path, std::string& error,
+                                                 Durability durability) {
+    std::string aside;
+    std::map<std::string, std::string> entries;
+    if (!StoreRescue::KeepAside(path, aside, entries, error)) {
+        return nullptr;
+    }
+    bool damaged = false;
+    std::unique_ptr<SqlitePrefs> prefs = OpenFile(path, error, durability, damaged);
+    if (!prefs) {
+        return nullptr;
+    }
+    size_t count = entries.size();
+    prefs->pending = std::move(entries);
+    if (!prefs->Save()) {
+        error = "cannot open the preference store " + path + ": " + prefs->SaveFailure();
+        return nullptr;
+    }
+    prefs->rescueNote =
+        fmt::format("存档库已损坏，原文件已另存为 {}；能读出的 {} 条记录已放进新的存档库", aside, count);
+    return prefs;
 }
 
 SqlitePrefs::~SqlitePrefs() {

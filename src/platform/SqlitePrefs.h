@@ -18,10 +18,16 @@ public:
     // How far a commit goes before Save returns: to the disk (a power cut keeps it), or only to the
     // system (a folder that is thrown away after the run: a script's or a screenshot's).
     enum class Durability { Disk, Throwaway };
+    // What opening does with a file that is no store, or whose pages are damaged: refuse it, or
+    // keep it aside and start a new store with every entry that could be read out of it.
+    enum class IfDamaged { Refuse, KeepAside };
 
     // Opens (creating) the store; nullptr with the reason when it can't.
     static std::unique_ptr<SqlitePrefs> Open(const std::string& path, std::string& error,
-                                             Durability durability = Durability::Disk);
+                                             Durability durability = Durability::Disk,
+                                             IfDamaged ifDamaged = IfDamaged::Refuse);
+    // After a damaged file was kept aside: where, and how much of it came back, for the player.
+    const std::string& RescueNote() const { return rescueNote; }
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -43,6 +49,10 @@ public:
 
 private:
     explicit SqlitePrefs(sqlite3* connection) : db(connection) {}
+    static std::unique_ptr<SqlitePrefs> OpenFile(const std::string& path, std::string& error,
+                                                 Durability durability, bool& damaged);
+    static std::unique_ptr<SqlitePrefs> Rescue(const std::string& path, std::string& error,
+                                               Durability durability);
     bool Prepare(Durability durability, std::string& error);
     bool ReadCommitted(const std::string& key, std::optional<std::string>& value, std::string& failure) const;
     bool CommitPending();
@@ -56,4 +66,5 @@ private:
     std::string saveFailure;
     bool outOfSpace = false;
     std::function<void()> outcomeChanged;
+    std::string rescueNote;
 };

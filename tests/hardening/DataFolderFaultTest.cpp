@@ -353,6 +353,37 @@ TEST(DataFolderFault, ARunWhoseLastSaveFailedSaysSoAndEndsWithStatusOne) {
     EXPECT_EQ(unlocked.err.find("存档失败"), std::string::npos) << unlocked.err;
 }
 
+// Garbage in the store's pages: the game does not take the account for a new one on a store it cannot
+// read. The damaged file is kept as it is, and the player hears of it before any play.
+TEST(DataFolderFault, ADamagedStoreIsKeptAsideAndThePlayerToldBeforeAnyPlay) {
+    TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    ASSERT_EQ(HeadlessRun(folder.Path(), data).status, 0);
+    fs::path store = data / "prefs.sqlite3";
+    std::string damaged;
+    {
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 + 100);
+        file << std::string(3000, '\xA5');
+    }
+    damaged = ReadFile(store);
+    Ended run = HeadlessRun(folder.Path(), data);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(
+        run.err.starts_with("idle-rpg: 存档库已损坏，原文件已另存为 " + store.string() + ".unreadable."))
+        << run.err;
+    std::vector<fs::path> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable.")) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
+    EXPECT_EQ(HeadlessRun(folder.Path(), data).err.find("存档库已损坏"), std::string::npos)
+        << "the new store is whole";
+}
+
 TEST(DataFolderFault, AFolderTurnedReadOnlyDuringPlayCostsOneErrorPerSaveAndLosesNothing) {
     TempFolder folder;
     std::string reason;
