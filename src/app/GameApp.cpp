@@ -11,6 +11,7 @@
 
 #include "account/UserInfoMgr.h"
 #include "app/StopSignals.h"
+#include "core/ControlCharacters.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/StaticFields.h"
@@ -137,7 +138,7 @@ bool GameApp::StartGame() {
     }
     for (const std::string& warning : settings.warnings) {
         Log::Warning(warning);
-        std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
+        std::fprintf(stderr, "idle-rpg: %s\n", EscapeControls(warning).c_str());
     }
     // A temporary folder goes with the run, so its commits need not wait for the disk. A damaged
     // store is kept aside and what can be read of it goes on, never silently replaced.
@@ -232,7 +233,8 @@ bool GameApp::SignInForTheRun() {
         return false;
     }
     if (headless) {
-        std::fprintf(stderr, "idle-rpg: playing as %s (%s)\n", account->name.c_str(), how.c_str());
+        std::fprintf(stderr, "idle-rpg: playing as %s (%s)\n", EscapeControls(account->name).c_str(),
+                     how.c_str());
     }
     return true;
 }

@@ -18,6 +18,7 @@
 #include "app/Simulator.h"
 #include "app/StopSignals.h"
 #include "app/view/WindowRunner.h"
+#include "core/ControlCharacters.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ int Play(const AppOptions& options, std::ifstream& script) {
     }
     GameApp app(options);
     if (!app.Ok()) {
-        std::cerr << "idle-rpg: " << app.Error() << '\n';
+        std::cerr << "idle-rpg: " << EscapeControls(app.Error()) << '\n';
         return AppOptions::EXIT_FAILED;
     }
     int status = 0;

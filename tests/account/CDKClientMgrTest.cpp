@@ -32,14 +32,16 @@ struct LogLines {
 TEST(GiftCodeRequest, TheSignatureIsTheSha1OfTimeNonceAndClientRunTogether) {
     EXPECT_EQ(CDKClientMgr::GetSign(1700000000, "ABCDE", "idlerpgdevclient01"),
               "35b161bd6070bb5560e0b33b46a596e6d2d22a5e");
-    EXPECT_EQ(CDKClientMgr::GetSign(0, "", ""), "b6589fc6ab0dc82cf12099d1c2d40ab994e8410c") << "SHA-1 of \"0\"";
+    EXPECT_EQ(CDKClientMgr::GetSign(0, "", ""), "b6589fc6ab0dc82cf12099d1c2d40ab994e8410c")
+        << "SHA-1 of \"0\"";
 }
 
 TEST(GiftCodeRequest, TheBodyKeepsTheServicesOrderAndACodeWithQuotesIsValidJson) {
     CDKClientMgr redemption("ABCDE", "VIP\"2026\\\n", "3f1c2a9e");
-    EXPECT_EQ(redemption.Body("idlerpgdevclient01", 1700000000),
-              R"({"client_id":"idlerpgdevclient01","gift_code":"VIP\"2026\\\n","character_id":"3f1c2a9e",)"
-              R"("nonce_str":"ABCDE","timestamp":1700000000,"sign":"35b161bd6070bb5560e0b33b46a596e6d2d22a5e"})");
+    EXPECT_EQ(
+        redemption.Body("idlerpgdevclient01", 1700000000),
+        R"({"client_id":"idlerpgdevclient01","gift_code":"VIP\"2026\\\n","character_id":"3f1c2a9e",)"
+        R"("nonce_str":"ABCDE","timestamp":1700000000,"sign":"35b161bd6070bb5560e0b33b46a596e6d2d22a5e"})");
 }
 
 TEST(GiftCodeRequest, TheNonceHasFiveCharactersOfTheSet) {
@@ -70,17 +72,23 @@ TEST_F(GiftCodeReply, EachItemOfASuccessfulReplyIsGrantedInOrder) {
     EXPECT_EQ(Monster::tzxs, 20);
     EXPECT_EQ(Monster::fsxxs, 30);
     EXPECT_EQ(Monster::Dlxs, 40);
-    std::vector<std::string> expected = {
-        "info: isSuccess:True",          "info: name:金币number: 500",         "info: name:升星石number: 3",
-        "info: name:坐骑number: 1",      "info: name:攻速最大倍率number: 2",  "info: name:装备掉落系数number: 10",
-        "info: name:套装掉落系数number: 20", "info: name:副属性掉落系数number: 30", "info: name:全掉落系数number: 40",
-        "error: 0"};
+    std::vector<std::string> expected = {"info: isSuccess:True",
+                                         "info: name:金币number: 500",
+                                         "info: name:升星石number: 3",
+                                         "info: name:坐骑number: 1",
+                                         "info: name:攻速最大倍率number: 2",
+                                         "info: name:装备掉落系数number: 10",
+                                         "info: name:套装掉落系数number: 20",
+                                         "info: name:副属性掉落系数number: 30",
+                                         "info: name:全掉落系数number: 40",
+                                         "error: 0"};
     EXPECT_EQ(log.lines, expected);
 }
 
 TEST_F(GiftCodeReply, ARefusedCodeGrantsNothingAndLogsItsError) {
     LogLines log;
-    CDKClientMgr::ResultResolving(R"({"success":false,"content_obj":[{"name":"金币","number":500}],"error":6})");
+    CDKClientMgr::ResultResolving(
+        R"({"success":false,"content_obj":[{"name":"金币","number":500}],"error":6})");
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"info: isSuccess:False", "error: 6"}));
 }
@@ -88,36 +96,42 @@ TEST_F(GiftCodeReply, ARefusedCodeGrantsNothingAndLogsItsError) {
 TEST_F(GiftCodeReply, AReplyThatCannotBeReadStopsWithOneErrorAndKeepsWhatWasGranted) {
     struct Case {
         const char* reply;
-        int gold;       // what stays granted
-        size_t lines;   // lines logged, the error line last
+        int gold;      // what stays granted
+        size_t lines;  // lines logged, the error line last
     };
-    for (auto [reply, gold, lines] : {
-             Case{"not json", 0, 1},
-             Case{"[]", 0, 1},
-             Case{R"({"content_obj":[]})", 0, 1},
-             Case{R"({"success":"true"})", 0, 1},
-             Case{R"({"success":true,"error":0})", 0, 2},
-             Case{R"({"success":true,"content_obj":{},"error":0})", 0, 2},
-             Case{R"({"success":true,"content_obj":[{"name":"金币","number":7},{"name":"金币","number":4294967296},)"
-                  R"({"name":"金币","number":1}],"error":0})",
-                  7, 3},
-             Case{R"({"success":true,"content_obj":[{"name":"金币","number":7},{"name":"金币","number":1.5}]})", 7, 3},
-             Case{R"({"success":true,"content_obj":[{"number":5}],"error":0})", 0, 2},
-             Case{R"({"success":true,"content_obj":[{"name":"金币","number":5}]})", 5, 3},
-             Case{R"({"success":false,"error":"x"})", 0, 2},
-         }) {
+    for (
+        auto [reply, gold, lines] : {
+            Case{"not json", 0, 1},
+            Case{"[]", 0, 1},
+            Case{R"({"content_obj":[]})", 0, 1},
+            Case{R"({"success":"true"})", 0, 1},
+            Case{R"({"success":true,"error":0})", 0, 2},
+            Case{R"({"success":true,"content_obj":{},"error":0})", 0, 2},
+            Case{
+                R"({"success":true,"content_obj":[{"name":"金币","number":7},{"name":"金币","number":4294967296},)"
+                R"({"name":"金币","number":1}],"error":0})",
+                7, 3},
+            Case{
+                R"({"success":true,"content_obj":[{"name":"金币","number":7},{"name":"金币","number":1.5}]})",
+                7, 3},
+            Case{R"({"success":true,"content_obj":[{"number":5}],"error":0})", 0, 2},
+            Case{R"({"success":true,"content_obj":[{"name":"金币","number":5}]})", 5, 3},
+            Case{R"({"success":false,"error":"x"})", 0, 2},
+        }) {
         ResetGameState();
         LogLines log;
         CDKClientMgr::ResultResolving(reply);
         EXPECT_EQ(Player::playerGold, gold) << reply;
         ASSERT_EQ(log.lines.size(), lines) << reply;
-        EXPECT_TRUE(log.lines.back().starts_with("error: 兑换结果无法读取")) << reply << " -> " << log.lines.back();
+        EXPECT_TRUE(log.lines.back().starts_with("error: 兑换结果无法读取"))
+            << reply << " -> " << log.lines.back();
     }
 }
 
 TEST_F(GiftCodeReply, TheAttackSpeedCapStopsAtThe32BitLimits) {
     BattleSystem::attackSpeedMultiplierMax = INT_MAX - 5;
-    CDKClientMgr::ResultResolving(R"({"success":true,"content_obj":[{"name":"攻速最大倍率","number":100}],"error":0})");
+    CDKClientMgr::ResultResolving(
+        R"({"success":true,"content_obj":[{"name":"攻速最大倍率","number":100}],"error":0})");
     EXPECT_EQ(BattleSystem::attackSpeedMultiplierMax, INT_MAX);
     BattleSystem::attackSpeedMultiplierMax = INT_MIN + 5;
     CDKClientMgr::ResultResolving(
@@ -137,7 +151,8 @@ protected:
         panel = &scene.CreateObject("SettingPanel").AddComponent<SettingPanel>();
     }
     void Send() {
-        panel->StartCoroutine(CDKClientMgr::StartRequest(CDKClientMgr("ABCDE", "GOLD500", "u1"), services.record));
+        panel->StartCoroutine(
+            CDKClientMgr::StartRequest(CDKClientMgr("ABCDE", "GOLD500", "u1"), services.record));
         scene.Tick(Scene::FRAME_SECONDS);
     }
 
@@ -175,6 +190,25 @@ TEST_F(Redemption, AFailedRequestLogsWhyAndChangesNothing) {
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(log.lines[0], "info: API request failed: Could not connect to server");
     EXPECT_EQ(log.lines.size(), 2u);
+}
+
+// The reply is the service's text, logged as it came: its newlines and escape sequences must neither
+// forge log lines nor reach the terminal of a --verbose run.
+TEST_F(Redemption, AReplyIsLoggedAsOneLineWhateverItHolds) {
+    services.http.handler = [](HttpRequest& request) {
+        request.ok = true;
+        request.responseText =
+            "{\"success\":false,\"error\":7}\n2026-12-30 18:00:00 [error] forged\x1b[2J\x1b]0;x\x07";
+    };
+    LogLines log;
+    Send();
+    ASSERT_GE(log.lines.size(), 2u);
+    EXPECT_EQ(
+        log.lines[1],
+        "info: {\"success\":false,\"error\":7}\\n2026-12-30 18:00:00 [error] forged\\x1b[2J\\x1b]0;x\\x07");
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find_first_of("\n\x1b\x07"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Redemption, WithoutAServiceAddressNothingIsSent) {
