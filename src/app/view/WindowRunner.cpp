@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -87,6 +88,7 @@ void TellOfARescuedStore(GameWindow& window, const std::string& note) {
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8("存档"), QString::fromStdString(note),
                                 QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
     box->open();
 }
 
