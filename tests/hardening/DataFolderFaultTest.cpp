@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
-#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "platform/LogFile.h"
 #include "platform/LogLines.h"
 #include "platform/TempFolder.h"
+#include "platform/WriteLockHolder.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
 
@@ -301,21 +301,6 @@ TEST(DataFolderFault, WhileSavesWantRoomTheLogLeavesTheRoomThatComesFreeToThem) 
         << errors;
 }
 
-// Holds the store's write lock from a connection of its own, as another program looking into the
-// file might, for as long as it lives.
-class LockedStore {
-public:
-    explicit LockedStore(const fs::path& path) {
-        sqlite3_open(path.c_str(), &db);
-        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~LockedStore() { sqlite3_close(db); }
-    bool locked = false;
-
-private:
-    sqlite3* db = nullptr;
-};
-
 struct Ended {
     int status;
     std::string err;
@@ -337,7 +322,7 @@ TEST(DataFolderFault, ARunWhoseLastSaveFailedSaysSoAndEndsWithStatusOne) {
     fs::path data = folder.Path() / "data";
     ASSERT_EQ(HeadlessRun(folder.Path(), data).status, 0);
     {
-        LockedStore other(data / "prefs.sqlite3");
+        WriteLockHolder other((data / "prefs.sqlite3").string());
         ASSERT_TRUE(other.locked);
         Ended locked = HeadlessRun(folder.Path(), data);
         EXPECT_EQ(locked.status, 1) << locked.err;

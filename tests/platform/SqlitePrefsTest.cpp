@@ -13,6 +13,7 @@
 
 #include "LogLines.h"
 #include "TempFolder.h"
+#include "WriteLockHolder.h"
 #include "platform/SqlitePrefs.h"
 
 namespace fs = std::filesystem;
@@ -240,22 +241,6 @@ TEST(SqlitePrefsRescueTest, AFileThatIsNoStoreAtAllIsKeptAsideToo) {
     store->SetString("a", "b");
     EXPECT_TRUE(store->Save());
 }
-
-// Holds the store's write lock from a second connection, as a tool looking into the file might.
-class WriteLockHolder {
-public:
-    explicit WriteLockHolder(const std::string& path) {
-        sqlite3_open(path.c_str(), &db);
-        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLockHolder() { sqlite3_close(db); }
-    void Release() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
-
-    bool locked = false;
-
-private:
-    sqlite3* db = nullptr;
-};
 
 // What a failing Save must do: report once, say why for the player, keep everything, and commit it
 // all once it can; whoever listens hears when saving starts to fail and when it works again.

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::string SaveOfLevel(int level) {
-    GameData data;
-    data.playerLevel = level;
-    data.playerMaxExp = 1000;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    return GameDataJson::Write(data);
-}
-
 class SaveFailure : public SaveFixture {
 protected:
     void SignIn() {
