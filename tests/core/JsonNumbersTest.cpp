@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/JsonValue.h"
 #include "support/CaseName.h"
@@ -13,6 +14,13 @@ struct NumberCase {
     const char* what;
     std::string token;
 };
+
+// head followed by count times fill.
+std::string Digits(std::string_view head, size_t count, char fill) {
+    std::string digits(head);
+    digits.append(count, fill);
+    return digits;
+}
 
 class NumberTokens : public ::testing::TestWithParam<NumberCase> {};
 
@@ -34,10 +42,10 @@ TEST_P(NumberTokens, AreReadAsTheirOwnText) {
 INSTANTIATE_TEST_SUITE_P(Cases, NumberTokens,
                          ::testing::Values(NumberCase{"one digit", "0"}, NumberCase{"a negative", "-7"},
                                            NumberCase{"past 64 bits", "18446744073709551616"},
-                                           NumberCase{"308 digits", std::string(308, '9')},
-                                           NumberCase{"309 digits", "1" + std::string(308, '0')},
-                                           NumberCase{"400 digits negative", "-" + std::string(400, '9')},
-                                           NumberCase{"a million digits", "1" + std::string(999'999, '0')},
+                                           NumberCase{"308 digits", Digits("", 308, '9')},
+                                           NumberCase{"309 digits", Digits("1", 308, '0')},
+                                           NumberCase{"400 digits negative", Digits("-", 400, '9')},
+                                           NumberCase{"a million digits", Digits("1", 999'999, '0')},
                                            NumberCase{"a fraction of 400 digits",
                                                       "0." + std::string(400, '3')},
                                            NumberCase{"an exponent past a double", "1e400"},
