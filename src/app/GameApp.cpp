@@ -11,6 +11,7 @@
 
 #include "account/UserInfoMgr.h"
 #include "app/StopSignals.h"
+#include "core/ControlCharacters.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/StaticFields.h"
@@ -19,6 +20,7 @@
 #include "platform/LocalAccounts.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePrefs.h"
+#include "save/AutoSaveSystem.h"
 #include "save/SaveExport.h"
 #include "scene/ApiClientScene.h"
 #include "scene/GameScene.h"
@@ -146,13 +148,20 @@ bool GameApp::StartGame() {
     }
     for (const std::string& warning : settings.warnings) {
         Log::Warning(warning);
-        std::fprintf(stderr, "idle-rpg: %s\n", warning.c_str());
+        std::fprintf(stderr, "idle-rpg: %s\n", EscapeControls(warning).c_str());
     }
-    // A temporary folder goes with the run, so its commits need not wait for the disk.
-    prefs = SqlitePrefs::Open((fs::path(dataDir) / "prefs.sqlite3").string(), error,
-                              temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk);
+    // A temporary folder goes with the run, so its commits need not wait for the disk. A damaged
+    // store is kept aside and what can be read of it goes on, never silently replaced.
+    prefs = SqlitePrefs::Open(
+        (fs::path(dataDir) / "prefs.sqlite3").string(), error,
+        temporaryDataDir ? SqlitePrefs::Durability::Throwaway : SqlitePrefs::Durability::Disk,
+        SqlitePrefs::IfDamaged::KeepAside);
     if (!prefs) {
         return false;
+    }
+    if (!prefs->RescueNote().empty()) {
+        Log::Error(prefs->RescueNote());
+        std::fprintf(stderr, "idle-rpg: %s\n", prefs->RescueNote().c_str());
     }
     accounts = std::make_unique<LocalAccounts>(*prefs, nullptr);
     http = std::make_unique<CurlHttp>();
@@ -167,7 +176,41 @@ bool GameApp::StartGame() {
     scene->AddScene(GAME_SCENE, BuildGameScene);
     scene->AddScene(API_CLIENT_SCENE, BuildApiClientScene);
     scene->LoadSceneNow(options.apiClient ? API_CLIENT_SCENE : GAME_SCENE);
+    WatchSaves();
     return true;
+}
+
+void GameApp::WatchSaves() {
+    prefs->OnSaveOutcomeChanged([this] { logFile->HoldBack(prefs->OutOfSpace()); });
+    bool windowless = options.mode == AppOptions::Mode::Headless || options.mode == AppOptions::Mode::Script;
+    AutoSaveSystem* save = scene->FindObjectOfType<AutoSaveSystem>();
+    if (!windowless || !save) {
+        return;
+    }
+    auto tell = [](const std::string& failure) {
+        if (failure.empty()) {
+            std::fprintf(stderr, "idle-rpg: 存档恢复正常\n");
+        } else {
+            std::fprintf(stderr, "idle-rpg: 存档失败：%s\n", failure.c_str());
+        }
+    };
+    save->saveFailureChanged.AddListener(tell);
+    // The sign-in as the scene was built may have failed already.
+    if (!save->SaveFailure().empty()) {
+        tell(save->SaveFailure());
+    }
+}
+
+std::string GameApp::RescueNote() const {
+    return prefs ? prefs->RescueNote() : std::string();
+}
+
+std::string GameApp::SaveFailure() const {
+    if (prefs && !prefs->SaveFailure().empty()) {
+        return prefs->SaveFailure();
+    }
+    AutoSaveSystem* save = scene ? scene->FindObjectOfType<AutoSaveSystem>() : nullptr;
+    return save ? save->SaveFailure() : std::string();
 }
 
 // --account NAME makes NAME the account already signed in here. A headless run or a screenshot
@@ -200,7 +243,8 @@ bool GameApp::SignInForTheRun() {
         return false;
     }
     if (headless) {
-        std::fprintf(stderr, "idle-rpg: playing as %s (%s)\n", account->name.c_str(), how.c_str());
+        std::fprintf(stderr, "idle-rpg: playing as %s (%s)\n", EscapeControls(account->name).c_str(),
+                     how.c_str());
     }
     return true;
 }

@@ -64,6 +64,11 @@ public:
     void Quit() { scene->Quit(); }
     // The run's last line in the log: how it ended.
     void LogEnd(int status);
+    // Why the game's last save failed, in the player's words; empty when it went through. A run
+    // that ends so has lost what it played since the last save that did.
+    std::string SaveFailure() const;
+    // When the store was found damaged at the start: where it was kept and what came back of it.
+    std::string RescueNote() const;
 
 private:
     // Everything a game needs from its data folder on: the lock, the settings, the store, the account
@@ -71,6 +76,9 @@ private:
     bool StartGame();
     void StopGame();
     bool SignInForTheRun();
+    // Failed saves: the log leaves the disk's room to the saves while they want it, and a run
+    // without a window says on standard error when saves start to fail and when they work again.
+    void WatchSaves();
 
     AppOptions options;
     std::string error;

@@ -5,6 +5,7 @@
 #include "app/StopSignals.h"
 #include "app/StoredAccount.h"
 #include "core/Clock.h"
+#include "core/ControlCharacters.h"
 #include "core/Services.h"
 #include "idle/GoldExpInfo.h"
 #include "platform/SqlitePrefs.h"
@@ -13,8 +14,9 @@
 #include "save/SaveExport.h"
 
 namespace {
+// Reasons and names may hold what a file said of itself: they reach the terminal as text only.
 int Refuse(std::ostream& err, const std::string& reason) {
-    err << "idle-rpg: " << reason << '\n';
+    err << "idle-rpg: " << EscapeControls(reason) << '\n';
     return AppOptions::EXIT_FAILED;
 }
 
@@ -46,7 +48,7 @@ int SaveTransfer::Export(const AppOptions& options, std::ostream& out, std::ostr
                         (signal ? " (" + StopSignals::Name(signal) + ")" : ""));
         return signal ? AppOptions::EXIT_SIGNAL_BASE + signal : AppOptions::EXIT_FAILED;
     }
-    out << "exported the save of " << name << " to " << options.exportPath << '\n';
+    out << EscapeControls("exported the save of " + name + " to " + options.exportPath) << '\n';
     return AppOptions::EXIT_OK;
 }
 
@@ -69,7 +71,8 @@ int SaveTransfer::Import(const AppOptions& options, std::ostream& out, std::ostr
     if (!store.Save()) {
         return Refuse(err, "cannot import " + options.importPath + ": the store could not keep it");
     }
-    out << "imported " << options.importPath << " (exported " << contents.exportedAt << ") as the save of "
-        << stored->Who().name << (hadSave ? "; the save before it is kept as a backup\n" : "\n");
+    out << EscapeControls("imported " + options.importPath + " (exported " + contents.exportedAt +
+                          ") as the save of " + stored->Who().name)
+        << (hadSave ? "; the save before it is kept as a backup\n" : "\n");
     return AppOptions::EXIT_OK;
 }

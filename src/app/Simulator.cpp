@@ -11,6 +11,7 @@
 #include "app/StopSignals.h"
 #include "app/StoredAccount.h"
 #include "battle/BattleSystem.h"
+#include "core/ControlCharacters.h"
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/Services.h"
@@ -186,7 +187,7 @@ int Simulator::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     std::string error;
     std::unique_ptr<StoredAccount> stored = StoredAccount::Open(options, StoredAccount::Use::Read, error);
     if (!stored) {
-        err << "idle-rpg: " << error << '\n';
+        err << "idle-rpg: " << EscapeControls(error) << '\n';
         return AppOptions::EXIT_FAILED;
     }
     Account who = stored->Who();
@@ -196,7 +197,8 @@ int Simulator::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     stored.reset();
     GameData data;
     if (copy.HasKey(who.unionId) && !GameDataJson::Read(copy.GetString(who.unionId), data, error)) {
-        err << "idle-rpg: the save of " << who.name << " cannot be read: " << error << '\n';
+        err << "idle-rpg: " << EscapeControls("the save of " + who.name + " cannot be read: " + error)
+            << '\n';
         return AppOptions::EXIT_FAILED;
     }
     return Play(copy, options, who, out, err);

@@ -17,6 +17,7 @@
 #include "app/Simulator.h"
 #include "app/StopSignals.h"
 #include "app/view/WindowRunner.h"
+#include "core/ControlCharacters.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ int Play(const AppOptions& options, std::ifstream& script) {
     }
     GameApp app(options);
     if (!app.Ok()) {
-        std::cerr << "idle-rpg: " << app.Error() << '\n';
+        std::cerr << "idle-rpg: " << EscapeControls(app.Error()) << '\n';
         return AppOptions::EXIT_FAILED;
     }
     int status = 0;
@@ -126,6 +127,13 @@ int Play(const AppOptions& options, std::ifstream& script) {
         case AppOptions::Mode::ImportSave:
         case AppOptions::Mode::Simulate:
             break;
+    }
+    // What was played since the last save that went through is gone: the run did not end well.
+    if (std::string failure = app.SaveFailure(); !failure.empty()) {
+        std::cerr << "idle-rpg: 最后一次存档失败：" << failure << "，上次存档之后的进度没有保存\n";
+        if (status == AppOptions::EXIT_OK) {
+            status = AppOptions::EXIT_FAILED;
+        }
     }
     app.LogEnd(status);
     return status;

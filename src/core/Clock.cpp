@@ -12,8 +12,7 @@ TimePoint Now() {
 
 LocalTime Clock::LocalNow() {
     TimePoint now = Now();
-    const ClockSource* clock = Services::Current().clock;
-    return {now, clock ? clock->UtcOffsetSeconds(now) : 0};
+    return {now, UtcOffsetSeconds(now)};
 }
 
 TimePoint Clock::UtcNow() {
@@ -22,4 +21,9 @@ TimePoint Clock::UtcNow() {
 
 int64_t Clock::UnixSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
+}
+
+int Clock::UtcOffsetSeconds(TimePoint at) {
+    const ClockSource* clock = Services::Current().clock;
+    return clock ? clock->UtcOffsetSeconds(at) : 0;
 }

@@ -26,4 +26,6 @@ public:
     static LocalTime LocalNow();
     static TimePoint UtcNow();
     static int64_t UnixSeconds();
+    // How far the player's local time is ahead of UTC at that moment, in seconds.
+    static int UtcOffsetSeconds(TimePoint at);
 };

@@ -1,5 +1,7 @@
 #include "core/FieldJson.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -80,6 +82,10 @@ bool ReadField(const FieldRef& field, const JsonValue& value, std::string& expec
                               int32_t number = 0;
                               if (!ReadInteger(value, number)) {
                                   expected = "a 32-bit integer";
+                                  return false;
+                              }
+                              if (number < 0 || number >= e.count) {
+                                  expected = fmt::format("one of the values 0 to {}", e.count - 1);
                                   return false;
                               }
                               e.set(e.target, number);

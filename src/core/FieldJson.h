@@ -10,5 +10,5 @@
 
 void WriteField(JsonWriter& writer, const FieldRef& field);
 // Reads the value into the field; false (the field unchanged) with what was expected when the
-// value is not of the field's kind or does not fit it.
+// value is not of the field's kind or does not fit it (an enumeration only takes its own values).
 bool ReadField(const FieldRef& field, const JsonValue& value, std::string& expected);

@@ -18,10 +18,12 @@ struct EnumField {
     void (*set)(void* target, int32_t value);
     std::string (*name)(int32_t value);                    // the value's name, or its number
     bool (*parse)(std::string_view text, int32_t& value);  // exact names only
+    int32_t count;                                         // the values are 0 to count - 1
 
     template <GameEnum E>
     static EnumField Of(E& value) {
-        return {&value, [](const void* t) { return static_cast<int32_t>(*static_cast<const E*>(t)); },
+        return {&value,
+                [](const void* t) { return static_cast<int32_t>(*static_cast<const E*>(t)); },
                 [](void* t, int32_t v) { *static_cast<E*>(t) = static_cast<E>(v); },
                 [](int32_t v) { return EnumToString(static_cast<E>(v)); },
                 [](std::string_view text, int32_t& v) {
@@ -31,7 +33,8 @@ struct EnumField {
                     }
                     v = static_cast<int32_t>(parsed);
                     return true;
-                }};
+                },
+                EnumCount<E>};
     }
 };
 

@@ -11,6 +11,76 @@ namespace {
 // Deeper documents than any the game writes are refused rather than followed.
 constexpr size_t MAX_DEPTH = 64;
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+size_t SkipDigits(std::string_view text, size_t at) {
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// Where the JSON number starting at `at` ends, or `at` when none starts there:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+size_t NumberEnd(std::string_view text, size_t at) {
+    size_t end = at < text.size() && text[at] == '-' ? at + 1 : at;
+    if (end >= text.size() || !IsDigit(text[end])) {
+        return at;
+    }
+    end = text[end] == '0' ? end + 1 : SkipDigits(text, end);
+    if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
+        end = SkipDigits(text, end + 1);
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        size_t digits =
+            end + 1 < text.size() && (text[end + 1] == '+' || text[end + 1] == '-') ? end + 2 : end + 1;
+        if (digits < text.size() && IsDigit(text[digits])) {
+            end = SkipDigits(text, digits);
+        }
+    }
+    return end;
+}
+
+bool MayContinueNumber(char c) {
+    return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The reader turns numbers into doubles on the way even when it hands over their text, and stops
+// at one beyond a double's range ("Number too big"), though a BigInt of any length is what the
+// writer puts there. So every well-formed number outside strings is taken out first, in order, and
+// the reader sees "0" padded with blanks in its place: the same shape, the same offsets. A token
+// that is no number is left as it stands for the reader to refuse.
+std::string MaskNumbers(std::string_view document, std::vector<std::string_view>& numbers) {
+    std::string masked(document);
+    for (size_t at = 0; at < document.size();) {
+        char c = document[at];
+        if (c == '"') {
+            for (++at; at < document.size() && document[at] != '"'; ++at) {
+                at += document[at] == '\\' ? 1 : 0;
+            }
+            ++at;
+            continue;
+        }
+        if (!MayContinueNumber(c)) {
+            ++at;
+            continue;
+        }
+        size_t run = at;
+        while (run < document.size() && MayContinueNumber(document[run])) {
+            ++run;
+        }
+        if (NumberEnd(document, at) == run) {
+            numbers.push_back(document.substr(at, run - at));
+            masked.replace(at, run - at, run - at, ' ');
+            masked[at] = '0';
+        }
+        at = run;
+    }
+    return masked;
+}
+
 // Whether a string as the reader decoded it is UTF-8. The text itself is checked as it is read, but
 // an escaped low surrogate without its high half ("\udc00") becomes the three bytes ED B0 80, which
 // no UTF-8 reader takes; the writer would put them in a document that could not be read back.
@@ -28,7 +98,8 @@ bool IsUtf8(const char* str, rapidjson::SizeType length) {
 // a deep document never deepens the call stack.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(JsonValue& root) : root(root) {}
+    TreeBuilder(JsonValue& root, const std::vector<std::string_view>& numbers)
+        : root(root), numbers(numbers) {}
 
     bool Null() { return Add(JsonValue{}); }
     bool Bool(bool b) {
@@ -37,7 +108,13 @@ public:
         v.boolean = b;
         return Add(std::move(v));
     }
+    // The numbers come in the order they were taken out. Only a document the reader goes on to
+    // refuse can hold a number that was not, so its text is then as good as any.
     bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
+        if (nextNumber < numbers.size()) {
+            std::string_view number = numbers[nextNumber++];
+            return Add(Text(JsonValue::Kind::Number, number.data(), number.size()));
+        }
         return Add(Text(JsonValue::Kind::Number, str, length));
     }
     bool String(const char* str, rapidjson::SizeType length, bool) {
@@ -66,7 +143,7 @@ private:
         loneSurrogate = !IsUtf8(str, length);
         return !loneSurrogate;
     }
-    static JsonValue Text(JsonValue::Kind kind, const char* str, rapidjson::SizeType length) {
+    static JsonValue Text(JsonValue::Kind kind, const char* str, size_t length) {
         JsonValue v;
         v.kind = kind;
         v.text.assign(str, length);
@@ -102,16 +179,20 @@ private:
     }
 
     JsonValue& root;
+    const std::vector<std::string_view>& numbers;
+    size_t nextNumber = 0;
     std::vector<JsonValue*> open;  // stays valid: a container only grows while it is the newest
     std::string pendingKey;
 };
 }  // namespace
 
 bool JsonValue::Parse(std::string_view document, JsonValue& result, std::string& error) {
+    std::vector<std::string_view> numbers;
+    std::string masked = MaskNumbers(document, numbers);
     JsonValue parsed;
-    TreeBuilder builder(parsed);
+    TreeBuilder builder(parsed, numbers);
     rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(document.data(), document.size());
+    rapidjson::MemoryStream bytes(masked.data(), masked.size());
     rapidjson::ParseResult outcome =
         reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
                      rapidjson::kParseValidateEncodingFlag>(bytes, builder);

@@ -1,8 +1,18 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/ControlCharacters.h"
 
 void Log::Write(LogLevel level, std::string_view line) {
+    // A line may carry text from outside (a web reply, an imported file): it goes out as one line
+    // that moves no terminal, whoever hears it.
+    std::string escaped;
+    if (HasControls(line)) {
+        escaped = EscapeControls(line);
+        line = escaped;
+    }
     // Index loop: a listener may subscribe or unsubscribe while a line goes out.
     for (size_t i = 0; i < listeners.size(); ++i) {
         Listener listener = listeners[i].listener;

@@ -1,5 +1,5 @@
 // The engine log: diagnostic lines at three levels, handed to every subscriber
-// (the log file, the login screen's mirror, tests).
+// (the log file, the login screen's mirror, tests), each as one line: control characters escaped.
 #pragma once
 
 #include <functional>

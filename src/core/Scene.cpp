@@ -92,7 +92,7 @@ void Scene::Awaken(Component& component) {
 void Scene::Wait(Component& component) {
     if (!component.started && !component.waiting) {
         component.waiting = true;
-        Enlist(waitingToStart, component);
+        waitingToStart.insert(&component);
     }
 }
 
@@ -201,7 +201,7 @@ void Scene::RunStarts() {
         startedAny = false;
         Order visited{0, 0};  // before every object's first component
         for (auto next = waitingToStart.begin(); next != waitingToStart.end();
-             next = std::upper_bound(waitingToStart.begin(), waitingToStart.end(), visited, ComesBefore)) {
+             next = waitingToStart.upper_bound(visited)) {
             Component& component = **next;
             visited = OrderOf(component);
             if (component.IsActiveAndEnabled()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,13 @@ private:
     static Order OrderOf(const Component& component);
     static bool ComesBefore(const Order& order, const Component* listed);
     static void Enlist(std::vector<Component*>& list, Component& component);
+    // Components in frame-call order, also found by a bare Order.
+    struct FrameOrder {
+        using is_transparent = void;
+        bool operator()(const Component* a, const Component* b) const { return OrderOf(*a) < OrderOf(*b); }
+        bool operator()(const Order& a, const Component* b) const { return a < OrderOf(*b); }
+        bool operator()(const Component* a, const Order& b) const { return OrderOf(*a) < b; }
+    };
 
     void Awaken(Component& component);
     void Wait(Component& component);
@@ -114,7 +122,9 @@ private:
     uint64_t objectsMade = 0;
     // A frame visits only these, each in frame-call order: the awoken components yet to start
     // (a hidden one leaves until it is shown again), and the started ones that take a frame step.
-    std::vector<Component*> waitingToStart;
+    // The first is a set, so that a sign-in that makes thousands of objects starts them in one pass
+    // rather than moving the rest of a list up at each start.
+    std::set<Component*, FrameOrder> waitingToStart;
     std::vector<Component*> updating;
     std::vector<RunningRoutine> routines;
     std::map<int, Builder> builders;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
-#include "core/FieldJson.h"
 #include <fmt/format.h>
+#include "core/FieldJson.h"
 
 namespace {
 using namespace std::chrono;
@@ -36,29 +37,30 @@ bool Expect(std::string_view text, size_t& at, char c) {
     ++at;
     return true;
 }
-}  // namespace
 
-std::string GoldExpInfo::IsoText(const LocalTime& moment) {
-    auto local = floor<Ticks>(moment.utc) + seconds(moment.utcOffsetSeconds);
-    auto day = floor<days>(local);
-    year_month_day date{day};
-    hh_mm_ss<Ticks> time{local - day};
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                   time.hours().count(), time.minutes().count(), time.seconds().count());
-    if (int64_t fraction = time.subseconds().count(); fraction != 0) {
-        std::string digits = fmt::format("{:07}", fraction);
-        digits.erase(digits.find_last_not_of('0') + 1);
-        text += "." + digits;
+// A time as it is written: the date and time on the wall clock, and the offset when one is written.
+struct WrittenTime {
+    sys_time<Ticks> wall;
+    std::optional<int> offset;
+};
+
+bool ReadOffset(std::string_view text, size_t& at, std::optional<int>& offset) {
+    if (at < text.size() && text[at] == 'Z') {
+        ++at;
+        offset = 0;
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        int sign = text[at++] == '-' ? -1 : 1;
+        int hours = 0, minutes = 0;
+        if (!ReadNumber(text, at, 2, hours) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, minutes) ||
+            hours > 23 || minutes > 59) {
+            return false;
+        }
+        offset = sign * (hours * 3600 + minutes * 60);
     }
-    int offset = moment.utcOffsetSeconds;
-    char sign = offset < 0 ? '-' : '+';
-    offset = std::abs(offset);
-    text += fmt::format("{}{:02}:{:02}", sign, offset / 3600, offset / 60 % 60);
-    return text;
+    return true;
 }
 
-bool GoldExpInfo::ParseIso(std::string_view text, LocalTime& moment) {
+bool ReadWritten(std::string_view text, WrittenTime& written) {
     size_t at = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadNumber(text, at, 4, year) || !Expect(text, at, '-') || !ReadNumber(text, at, 2, month) ||
@@ -85,33 +87,73 @@ bool GoldExpInfo::ParseIso(std::string_view text, LocalTime& moment) {
             return false;
         }
     }
-    int offset = 0;
-    if (at < text.size() && text[at] == 'Z') {
-        ++at;
-    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        int sign = text[at++] == '-' ? -1 : 1;
-        int hours = 0, minutes = 0;
-        if (!ReadNumber(text, at, 2, hours) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, minutes) ||
-            hours > 23 || minutes > 59) {
-            return false;
-        }
-        offset = sign * (hours * 3600 + minutes * 60);
-    } else {
+    if (!ReadOffset(text, at, written.offset) || at != text.size()) {
         return false;
     }
-    if (at != text.size()) {
-        return false;
-    }
-    auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + fraction;
-    auto utc = local - seconds(offset);
-    // The clock counts nanoseconds in 64 bits, from 1677 to 2262: no exit time the game wrote lies
-    // outside, and converting one would overflow.
-    if (utc < time_point_cast<Ticks>(TimePoint::min()) || utc > time_point_cast<Ticks>(TimePoint::max())) {
+    written.wall = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + fraction;
+    return true;
+}
+
+// The clock counts nanoseconds in 64 bits, from 1677 to 2262: no exit time the game wrote lies
+// outside, and converting one would overflow.
+bool InClockRange(sys_time<Ticks> utc) {
+    return utc >= time_point_cast<Ticks>(TimePoint::min()) && utc <= time_point_cast<Ticks>(TimePoint::max());
+}
+
+bool ToMoment(sys_time<Ticks> wall, int offset, LocalTime& moment) {
+    auto utc = wall - seconds(offset);
+    if (!InClockRange(utc)) {
         return false;
     }
     moment.utc = time_point_cast<system_clock::duration>(utc);
     moment.utcOffsetSeconds = offset;
     return true;
+}
+
+// The player's offset at a wall-clock time: the zone's offset where that time would be in UTC, then
+// once more where that offset puts it, which is right but for the hour the clocks are put back.
+int LocalOffsetAt(sys_time<Ticks> wall) {
+    int offset = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        auto utc = wall - seconds(offset);
+        if (!InClockRange(utc)) {
+            break;
+        }
+        offset = Clock::UtcOffsetSeconds(time_point_cast<system_clock::duration>(utc));
+    }
+    return offset;
+}
+}  // namespace
+
+std::string GoldExpInfo::IsoText(const LocalTime& moment) {
+    auto local = floor<Ticks>(moment.utc) + seconds(moment.utcOffsetSeconds);
+    auto day = floor<days>(local);
+    year_month_day date{day};
+    hh_mm_ss<Ticks> time{local - day};
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                   time.hours().count(), time.minutes().count(), time.seconds().count());
+    if (int64_t fraction = time.subseconds().count(); fraction != 0) {
+        std::string digits = fmt::format("{:07}", fraction);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    int offset = moment.utcOffsetSeconds;
+    char sign = offset < 0 ? '-' : '+';
+    offset = std::abs(offset);
+    text += fmt::format("{}{:02}:{:02}", sign, offset / 3600, offset / 60 % 60);
+    return text;
+}
+
+bool GoldExpInfo::ParseIso(std::string_view text, LocalTime& moment) {
+    WrittenTime written;
+    return ReadWritten(text, written) && written.offset && ToMoment(written.wall, *written.offset, moment);
+}
+
+bool GoldExpInfo::ParseExitTime(std::string_view text, LocalTime& moment) {
+    WrittenTime written;
+    return ReadWritten(text, written) &&
+           ToMoment(written.wall, written.offset ? *written.offset : LocalOffsetAt(written.wall), moment);
 }
 
 std::string GoldExpInfo::ToJson() const {
@@ -137,18 +179,25 @@ bool GoldExpInfo::FromJson(std::string_view document, GoldExpInfo& info, std::st
         return false;
     }
     GoldExpInfo read = info;
+    bool timed = false;
     for (const auto& [name, value] : root.members) {
         std::string expected;
         if (name == "ExitGameTime") {
-            if (value.kind != JsonValue::Kind::String || !ParseIso(value.text, read.ExitGameTime)) {
-                error = "ExitGameTime: expected an ISO 8601 time with its offset";
+            if (value.kind != JsonValue::Kind::String || !ParseExitTime(value.text, read.ExitGameTime)) {
+                error = "ExitGameTime: expected an ISO 8601 time";
                 return false;
             }
+            timed = true;
         } else if ((name == "avgGold" && !ReadField(&read.avgGold, value, expected)) ||
                    (name == "avgExp" && !ReadField(&read.avgExp, value, expected))) {
             error = name + ": expected " + expected;
             return false;
         }
+    }
+    // Without the time it was written no absence can be told, and 1970 would pay for decades.
+    if (!timed) {
+        error = "ExitGameTime: missing";
+        return false;
     }
     info = std::move(read);
     return true;

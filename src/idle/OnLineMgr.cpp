@@ -44,10 +44,10 @@ void OnLineMgr::PayAbsence() {
     GoldExpInfo record;
     std::string error;
     if (!GoldExpInfo::FromJson(prefs->GetString(GameTimeKey), record, error)) {
-        Log::Error("离线记录无法读取(" + GameTimeKey + "): " + error);
+        Log::Warning("离线记录无法读取(" + GameTimeKey + "): " + error);
         return;
     }
-    offlineTime = DateTimeToBigInteger(currentGameTime.utc - record.ExitGameTime.utc);
+    offlineTime = DateTimeToBigInteger(record.ExitGameTime.utc, currentGameTime.utc);
     if (offlineTime <= 0) {
         return;
     }
@@ -92,8 +92,22 @@ std::string OnLineMgr::AwayTimeText(const BigInt& seconds) {
     return text.empty() ? "0秒" : text;
 }
 
-BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
-    return BigInt(std::chrono::duration<double>(span).count());
+// In whole seconds and what is left of each: two moments of the clock can lie further apart than
+// its 64-bit nanoseconds hold (292 years).
+BigInt OnLineMgr::DateTimeToBigInteger(TimePoint since, TimePoint until) {
+    using std::chrono::seconds;
+    auto sinceSeconds = std::chrono::duration_cast<seconds>(since.time_since_epoch());
+    auto untilSeconds = std::chrono::duration_cast<seconds>(until.time_since_epoch());
+    auto parts = (until.time_since_epoch() - untilSeconds) - (since.time_since_epoch() - sinceSeconds);
+    int64_t whole = (untilSeconds - sinceSeconds + std::chrono::duration_cast<seconds>(parts)).count();
+    auto rest = parts % seconds(1);
+    // Toward zero: what is left over takes a second off a span forward, or back.
+    if (whole > 0 && rest.count() < 0) {
+        --whole;
+    } else if (whole < 0 && rest.count() > 0) {
+        ++whole;
+    }
+    return BigInt(static_cast<long long>(whole));
 }
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {

@@ -28,8 +28,9 @@ public:
     void Init(const std::string& unionId);
     // "每分钟金币：" + the gold window's sum + " 经验：" + the experience window's sum.
     void UpdateMinuteGoldExpTxt();
-    // A time span's whole seconds, truncated.
-    static BigInt DateTimeToBigInteger(TimePoint::duration span);
+    // The whole seconds from one moment to another, truncated toward zero, exact over the clock's
+    // whole range.
+    static BigInt DateTimeToBigInteger(TimePoint since, TimePoint until);
 
     // Puts the exit record (now, and the window's sums) into the store; the caller commits it, with
     // the save when signing in or autosaving, on its own when quitting.

@@ -84,6 +84,11 @@ bool LogFile::Open() {
 
 void LogFile::Write(LogLevel level, std::string_view line) {
     std::lock_guard lock(mutex);
+    if (heldBack) {
+        ++lostLines;
+        heldBackLines = true;
+        return;
+    }
     bool wasEmpty = pending.empty();
     fmt::format_to(std::back_inserter(pending), "{} [{}] {}\n", TimePrefix(), Log::LevelName(level), line);
     if (level != LogLevel::Info || pending.size() >= PENDING_LIMIT) {
@@ -91,6 +96,23 @@ void LogFile::Write(LogLevel level, std::string_view line) {
     } else if (wasEmpty) {
         wake.notify_one();
     }
+}
+
+void LogFile::HoldBack(bool hold) {
+    std::lock_guard lock(mutex);
+    if (hold == heldBack) {
+        return;
+    }
+    // The lines that tell how it came to this still go, with the one that says the log stops.
+    if (hold) {
+        fmt::format_to(
+            std::back_inserter(pending),
+            "{} [warning] saves fail for want of room on the disk: the log stops here until a save "
+            "goes through\n",
+            TimePrefix());
+        WritePending();
+    }
+    heldBack = hold;
 }
 
 void LogFile::FlushLoop() {
@@ -154,6 +176,7 @@ bool LogFile::WriteData(std::string_view data, size_t body) {
     }
     if (written >= body) {
         lostLines = 0;
+        heldBackLines = false;
     }
     if (written < data.size()) {
         Lose(data.substr(std::max(written, body)), error);
@@ -179,7 +202,8 @@ void LogFile::NoteLostLines(std::string& data) {
     if (lostLines > 0) {
         fmt::format_to(std::back_inserter(data),
                        "{} [warning] {} log line(s) could not be written here: {}\n", TimePrefix(), lostLines,
-                       std::strerror(lostError));
+                       heldBackLines ? "they were left out while saves wanted the room on the disk"
+                                     : std::strerror(lostError));
     }
 }
 

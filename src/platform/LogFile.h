@@ -30,6 +30,9 @@ public:
     bool Ok() const { return openError.empty(); }
     const std::string& OpenError() const { return openError; }
     void Write(LogLevel level, std::string_view line);
+    // While saves fail for want of room, the room that comes free is theirs: the file takes one line
+    // saying so and then nothing until this is called with false, when it notes the lines it left out.
+    void HoldBack(bool hold);
 
 private:
     // Everything below runs with the mutex held.
@@ -61,6 +64,8 @@ private:
     uint64_t lostLines = 0;    // noted in the file once writing works again
     int lostError = 0;
     bool rotationWarned = false;
+    bool heldBack = false;
+    bool heldBackLines = false;  // some of the lost lines were held back, not refused by the disk
     std::chrono::steady_clock::time_point nextRotation{};
     int subscription = 0;
     int64_t prefixSecond = -1;

@@ -14,6 +14,9 @@ public:
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
     // Nothing to make durable: every write is as kept as it will ever be.
     bool Save() override { return true; }
+    std::string SaveFailure() const override { return ""; }
+    bool Lookup(const std::string& key, std::optional<std::string>& value,
+                std::string& failure) const override;
 
 private:
     std::map<std::string, std::string> values;

@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
+#include "platform/StoreRescue.h"
 
 namespace {
 // Only an outside tool looking into the file can hold the store's lock; a frame must not hang on
@@ -85,13 +87,55 @@ bool LogHoldsCommits(const std::string& path) {
     return !ec && size > 0;
 }
 
+bool NoRoom(sqlite3* db) {
+    int error = sqlite3_system_errno(db);
+    return sqlite3_errcode(db) == SQLITE_FULL || error == ENOSPC || error == EDQUOT;
+}
+
+// What went wrong, in the words the player reads on the battle screen.
+std::string PlayerReason(sqlite3* db) {
+    int error = sqlite3_system_errno(db);
+    switch (sqlite3_errcode(db) & 0xFF) {
+        case SQLITE_FULL:
+            return "磁盘已满";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "存档文件被其他程序占用";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "存档文件已损坏";
+        case SQLITE_READONLY:
+            return "存档文件只读";
+        default:
+            break;
+    }
+    if (NoRoom(db)) {
+        return "磁盘已满";
+    }
+    if (error == EROFS || error == EACCES || error == EPERM) {
+        return "存档文件只读";
+    }
+    return fmt::format("存档文件读写出错（{}）", sqlite3_errmsg(db));
+}
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::string& error,
-                                               Durability durability) {
+                                               Durability durability, IfDamaged ifDamaged) {
+    bool damaged = false;
+    std::unique_ptr<SqlitePrefs> prefs = OpenFile(path, error, durability, damaged);
+    if (prefs || !damaged || ifDamaged == IfDamaged::Refuse) {
+        return prefs;
+    }
+    error.clear();
+    return Rescue(path, error, durability);
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenFile(const std::string& path, std::string& error,
+                                                   Durability durability, bool& damaged) {
     std::error_code ec;
     bool created = !std::filesystem::exists(path, ec);
     sqlite3* connection = nullptr;
@@ -101,17 +145,47 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(connection));
     std::string reason;
     if (opened == SQLITE_OK && prefs->Prepare(durability, reason)) {
-        if (created) {
-            SyncFolderOf(path);
+        damaged = StoreRescue::IsDamaged(connection, reason);
+        if (!damaged) {
+            if (created) {
+                SyncFolderOf(path);
+            }
+            return prefs;
         }
-        return prefs;
-    }
-    if (opened != SQLITE_OK) {
+    } else if (opened == SQLITE_OK) {
+        int code = sqlite3_errcode(connection) & 0xFF;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    } else {
         reason = CreateFailure(path);
     }
     error = "cannot open the preference store " + path + ": " +
             (reason.empty() ? OpenFailure(connection) : reason);
     return nullptr;
+}
+
+// The damaged file stays as it is under a name of its own; the new store takes every entry that could
+// be read out of it, in one commit, so that the accounts, saves and backups that survived are there.
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Rescue(const std::string& path, std::string& error,
+                                                 Durability durability) {
+    std::string aside;
+    std::map<std::string, std::string> entries;
+    if (!StoreRescue::KeepAside(path, aside, entries, error)) {
+        return nullptr;
+    }
+    bool damaged = false;
+    std::unique_ptr<SqlitePrefs> prefs = OpenFile(path, error, durability, damaged);
+    if (!prefs) {
+        return nullptr;
+    }
+    size_t count = entries.size();
+    prefs->pending = std::move(entries);
+    if (!prefs->Save()) {
+        error = "cannot open the preference store " + path + ": " + prefs->SaveFailure();
+        return nullptr;
+    }
+    prefs->rescueNote =
+        fmt::format("存档库已损坏，原文件已另存为 {}；能读出的 {} 条记录已放进新的存档库", aside, count);
+    return prefs;
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -183,14 +257,24 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenReadOnly(const std::string& path, 
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
-    return pending.contains(key) || ReadCommitted(key).has_value();
+    std::optional<std::string> value;
+    std::string failure;
+    return Lookup(key, value, failure) && value;
 }
 
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
+    std::optional<std::string> value;
+    std::string failure;
+    return Lookup(key, value, failure) && value ? *value : fallback;
+}
+
+bool SqlitePrefs::Lookup(const std::string& key, std::optional<std::string>& value,
+                         std::string& failure) const {
     if (auto waiting = pending.find(key); waiting != pending.end()) {
-        return waiting->second;
+        value = waiting->second;
+        return true;
     }
-    return ReadCommitted(key).value_or(fallback);
+    return ReadCommitted(key, value, failure);
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
@@ -203,9 +287,12 @@ bool SqlitePrefs::Save() {
     }
     if (CommitPending()) {
         pending.clear();
+        NoteOutcome("", false);
         return true;
     }
     std::string reason = sqlite3_errmsg(db);
+    // Told before the line is logged: a log that holds back on a full disk keeps the line's room too.
+    NoteOutcome(PlayerReason(db), NoRoom(db));
     if (!sqlite3_get_autocommit(db)) {
         Execute("ROLLBACK");
     }
@@ -213,19 +300,30 @@ bool SqlitePrefs::Save() {
     return false;
 }
 
-std::optional<std::string> SqlitePrefs::ReadCommitted(const std::string& key) const {
+void SqlitePrefs::NoteOutcome(std::string failure, bool noRoom) {
+    bool changed = failure != saveFailure;
+    saveFailure = std::move(failure);
+    outOfSpace = noRoom;
+    if (changed && outcomeChanged) {
+        outcomeChanged();
+    }
+}
+
+bool SqlitePrefs::ReadCommitted(const std::string& key, std::optional<std::string>& value,
+                                std::string& failure) const {
     BindText(selectValue, 1, key);
-    std::optional<std::string> value;
     int step = sqlite3_step(selectValue);
+    value.reset();
     if (step == SQLITE_ROW) {
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(selectValue, 0));
         value.emplace(text ? text : "", sqlite3_column_bytes(selectValue, 0));
     } else if (step != SQLITE_DONE) {
+        failure = PlayerReason(db);
         Log::Error(fmt::format("读取存档失败（{}）", sqlite3_errmsg(db)));
     }
     sqlite3_reset(selectValue);
     sqlite3_clear_bindings(selectValue);
-    return value;
+    return step == SQLITE_ROW || step == SQLITE_DONE;
 }
 
 bool SqlitePrefs::CommitPending() {

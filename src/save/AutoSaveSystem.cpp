@@ -8,6 +8,7 @@
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "core/StaticFields.h"
+#include "core/Text.h"
 #include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "monster/Monster.h"
@@ -77,6 +78,8 @@ void AutoSaveSystem::BindBattle(BattleSystem* battle) {
 
 void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     BindBattle(copy.battleSystem);
+    uiText_SaveFailure = copy.uiText_SaveFailure;
+    ShowSaveFailure();
     OnLineMgr* theirs = copy.GameObject().GetComponent<OnLineMgr>();
     if (onLineMgr && theirs) {
         onLineMgr->m_MinuteTxt = theirs->m_MinuteTxt;
@@ -147,6 +150,10 @@ void AutoSaveSystem::SaveGame() {
     if (!prefs) {
         return;
     }
+    if (!unreadableStore.empty()) {
+        ShowSaveOutcome(unreadableStore);
+        return;
+    }
     GameData data = Collect();
     std::string document = GameDataJson::Write(data);
     prefs->SetString(GameDataName, document);
@@ -160,8 +167,26 @@ void AutoSaveSystem::SaveGame() {
     if (onLineMgr) {
         onLineMgr->WriteExitRecord();
     }
-    if (prefs->Save()) {
+    bool saved = prefs->Save();
+    ShowSaveOutcome(saved ? "" : prefs->SaveFailure());
+    if (saved) {
         Log::Info("游戏已自动保存");
+    }
+}
+
+void AutoSaveSystem::ShowSaveOutcome(const std::string& failure) {
+    if (failure == saveFailure) {
+        return;
+    }
+    saveFailure = failure;
+    ShowSaveFailure();
+    saveFailureChanged.Invoke(saveFailure);
+}
+
+void AutoSaveSystem::ShowSaveFailure() {
+    if (uiText_SaveFailure) {
+        uiText_SaveFailure->SetText(saveFailure.empty() ? "" : "存档失败：" + saveFailure);
+        uiText_SaveFailure->GameObject().SetActive(!saveFailure.empty());
     }
 }
 
@@ -175,8 +200,13 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
     backupTimer = 0;
     GameDataName = unionId;
     Prefs* prefs = GetServices().prefs;
-    if (prefs && prefs->HasKey(GameDataName)) {
-        std::string text = prefs->GetString(GameDataName);
+    std::optional<std::string> stored;
+    std::string unreadable;
+    if (prefs && !prefs->Lookup(GameDataName, stored, unreadable)) {
+        return RefuseUnreadableStore(unreadable);
+    }
+    if (stored) {
+        const std::string& text = *stored;
         GameData data;
         std::string error;
         if (!GameDataJson::Read(text, data, error)) {
@@ -195,6 +225,11 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
             Log::Info("BattleSystem未初始化，怪物数据将在BattleSystem初始化后加载");
         }
         Log::Info("游戏已从存档加载(玩家数据)");
+    } else if (prefs && SaveBackups::NewestReadable(*prefs, GameDataName)) {
+        // Every save is kept with its backups in one commit: a backup without its save means the
+        // store lost the save, and the backup is offered before a new start could replace it.
+        Log::Error(Format("存档不见了({0})，但还有它的备份", GameDataName));
+        return false;
     } else {
         if (EquipmentUI* screen = EquipmentUI::Instance) {
             for (const RecordField<EquipmentUI>& flag : EquipmentUI::Fields()) {
@@ -211,6 +246,13 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
         }
     }
     return true;
+}
+
+bool AutoSaveSystem::RefuseUnreadableStore(const std::string& reason) {
+    unreadableStore = "存档无法读取（" + reason + "），本次游戏不会保存";
+    Log::Error(Format("存档无法读取({0}): {1}，原存档保持不变，本次游戏不会保存", GameDataName, reason));
+    ShowSaveOutcome(unreadableStore);
+    return false;
 }
 
 std::string AutoSaveSystem::KeepUnreadable(const std::string& text) {
@@ -336,6 +378,7 @@ void AutoSaveSystem::StartOver() {
     saveTimer = 0;
     backupTimer = 0;
     cachedGameData.reset();
+    unreadableStore.clear();
     if (onLineMgr) {
         onLineMgr->Reset();
     }

@@ -9,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Enums.h"
+#include "core/Event.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
 #include "save/SaveExport.h"
@@ -16,6 +17,7 @@
 
 class BattleSystem;
 class OnLineMgr;
+class Text;
 
 class AutoSaveSystem : public Component, public CachedMonsterSource {
 public:
@@ -28,12 +30,15 @@ public:
 
     // Writes the save document now (and the exit record with it, in one commit); every
     // backupInterval seconds of play the document is kept as a backup too, in the same commit.
+    // A save that fails says why on the battle screen until one goes through.
     void SaveGame();
     void ManualSaveGame();
     // After sign-in: the account's save (by its union identifier) into the game, then the idle
     // earnings, saved at once when the time away paid anything. False when a stored save could not
     // be read: it is kept under a key of its own and nothing of the game changes; the earnings then
-    // do not start.
+    // do not start. False too when the account has no save but a backup (the store lost it), and
+    // when the store itself could not be read: nothing is then written over the account's save
+    // while this game plays.
     bool LoadGame(const std::string& unionId);
     // The battle has started: a save that waited for it gets its monster now.
     void OnBattleSystemInitialized();
@@ -57,6 +62,10 @@ public:
     bool Replace(const SaveExport& contents);
     // The account signed in, by its union identifier; empty before a sign-in.
     std::string SignedInId() const;
+    // Why the last save failed, in the player's words; empty when it went through.
+    const std::string& SaveFailure() const { return saveFailure; }
+    // Heard whenever saves start to fail, fail for another reason, or go through again.
+    Event<const std::string&> saveFailureChanged;
 
     OnLineMgr* onLineMgr = nullptr;
     float saveInterval = 10;
@@ -67,6 +76,8 @@ public:
     int backupsKept = 0;
     // Configured by the scene: the game root is hidden until sign-in, where no lookup would find it.
     BattleSystem* battleSystem = nullptr;
+    // On the battle screen: "存档失败：" and why, while saves fail; hidden while they go through.
+    Text* uiText_SaveFailure = nullptr;
     std::optional<GameData> cachedGameData;
     std::string GameDataName = DEFAULT_KEY;
     // What an import or a restored backup did, for the settings screen of the game built next.
@@ -85,4 +96,11 @@ private:
     void NotifyStatUIUpdate();
     // Keeps an unreadable save under a key of its own before anything can write its key again.
     std::string KeepUnreadable(const std::string& text);
+    bool RefuseUnreadableStore(const std::string& reason);
+    void ShowSaveOutcome(const std::string& failure);
+    void ShowSaveFailure();
+
+    std::string saveFailure;
+    // Set when the store could not be read at sign-in: the account's save stays as it is.
+    std::string unreadableStore;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <memory>
 
 #include "core/FieldJson.h"
@@ -15,9 +16,34 @@ namespace {
 constexpr std::string_view RARITY_NAME = "GetNameByEquipmentRarity";
 constexpr std::string_view SET_NAME = "GetSetTypeNameByMonsterType";
 
+// The game names every item it makes with a random UUID ("8-4-4-4-12" hexadecimal digits); an item
+// made before it did has no name. Anything else came from outside, and a long one costs every save.
+bool IsItemId(std::string_view id) {
+    constexpr std::string_view FORM = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (id.empty()) {
+        return true;
+    }
+    if (id.size() != FORM.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < id.size(); ++i) {
+        if (FORM[i] == '-' ? id[i] != '-' : !std::isxdigit(static_cast<unsigned char>(id[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bag holds what the game lets it hold: a larger one came from outside, and every screen and
+// save would pay for it.
 bool ReadItems(const JsonValue& array, std::vector<EquipmentPtr>& items, std::string& error) {
     if (array.kind != JsonValue::Kind::Array) {
         error = "expected an array of items";
+        return false;
+    }
+    if (array.items.size() > static_cast<size_t>(Player::MAX_INVENTORY_SIZE)) {
+        error =
+            fmt::format("{} items, more than the bag's {}", array.items.size(), Player::MAX_INVENTORY_SIZE);
         return false;
     }
     std::vector<EquipmentPtr> read;
@@ -33,7 +59,8 @@ bool ReadItems(const JsonValue& array, std::vector<EquipmentPtr>& items, std::st
     return true;
 }
 
-// Worn items by slot name. A slot given as null holds nothing, so it is left out.
+// Worn items by slot name, each in its own slot and each slot once. A slot given as null holds
+// nothing, so it is left out.
 bool ReadSlots(const JsonValue& object, std::map<EquipmentType, EquipmentPtr>& slots, std::string& error) {
     if (object.kind != JsonValue::Kind::Object) {
         error = "expected an object of worn items";
@@ -46,12 +73,20 @@ bool ReadSlots(const JsonValue& object, std::map<EquipmentType, EquipmentPtr>& s
             error = name + ": not a slot";
             return false;
         }
+        if (read.contains(slot)) {
+            error = name + ": worn twice";
+            return false;
+        }
         if (value.kind == JsonValue::Kind::Null) {
             continue;
         }
         auto item = std::make_shared<Equipment>();
         if (!GameDataJson::ReadItem(value, *item, error)) {
             error = name + "." + error;
+            return false;
+        }
+        if (item->type != slot) {
+            error = fmt::format("{}: a {} item cannot be worn there", name, EnumToString(item->type));
             return false;
         }
         read[slot] = std::move(item);
@@ -67,10 +102,11 @@ void GameDataJson::WriteItem(JsonWriter& writer, Equipment& item) {
         writer.Key(field.name);
         WriteField(writer, field.at(item));
     }
+    // Both are strings in every item, also where the set has no name.
     writer.Key(RARITY_NAME);
-    writer.Text(item.GetNameByEquipmentRarity());
+    writer.String(item.GetNameByEquipmentRarity());
     writer.Key(SET_NAME);
-    writer.Text(item.GetSetTypeNameByMonsterType());
+    writer.String(item.GetSetTypeNameByMonsterType());
     writer.EndObject();
 }
 
@@ -86,6 +122,10 @@ bool GameDataJson::ReadItem(const JsonValue& object, Equipment& item, std::strin
             error = name + ": expected " + expected;
             return false;
         }
+    }
+    if (!IsItemId(item.id)) {
+        error = "id: expected a UUID or null";
+        return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/ProgressBar.h"
 #include "core/Text.h"
 #include "idle/OnLineMgr.h"
+#include "save/AutoSaveSystem.h"
 #include "scene/SceneBuilding.h"
 #include "screens/AwayPanel.h"
 
@@ -23,8 +24,14 @@ AwayPanel& BuildAwayPanel(Scene& scene, SceneObject& battlePanel) {
 }
 }  // namespace
 
-void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, OnLineMgr& earnings) {
+void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, OnLineMgr& earnings,
+                      AutoSaveSystem& save) {
     SceneObject& panel = AddGroup(scene, "BattlePanel", parent, Layout::Kind::Vertical, 1);
+
+    // A save that fails says so above everything else, until one goes through.
+    save.uiText_SaveFailure = &AddWidget<Text>(scene, "uiText_SaveFailure", panel);
+    save.uiText_SaveFailure->SetColor(Color::red);
+    save.uiText_SaveFailure->GameObject().SetActive(false);
 
     // Player, monster and the drop chances side by side while the width holds them, so that a phone
     // screen shows the whole status above a log of half its height; fewer columns when narrower.

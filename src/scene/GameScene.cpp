@@ -57,7 +57,7 @@ void BuildGameScene(Scene& scene) {
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
     BattleSystem& battle = systems.AddComponent<BattleSystem>();
-    BuildBattlePanel(scene, *panels[0], battle, earnings);
+    BuildBattlePanel(scene, *panels[0], battle, earnings, save);
     save.battleSystem = &battle;
     EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
     BuildEquipmentPanel(scene, *panels[1], equipment);

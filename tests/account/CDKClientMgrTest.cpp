@@ -344,6 +344,25 @@ TEST_F(Redemption, AFailedRequestLogsWhyAndChangesNothing) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
+// The reply is the service's text, logged as it came: its newlines and escape sequences must neither
+// forge log lines nor reach the terminal of a --verbose run.
+TEST_F(Redemption, AReplyIsLoggedAsOneLineWhateverItHolds) {
+    services.http.handler = [](HttpRequest& request) {
+        request.ok = true;
+        request.responseText =
+            "{\"success\":false,\"error\":7}\n2026-12-30 18:00:00 [error] forged\x1b[2J\x1b]0;x\x07";
+    };
+    LogLines log;
+    Send();
+    ASSERT_GE(log.lines.size(), 2u);
+    EXPECT_EQ(
+        log.lines[1],
+        "info: {\"success\":false,\"error\":7}\\n2026-12-30 18:00:00 [error] forged\\x1b[2J\\x1b]0;x\\x07");
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find_first_of("\n\x1b\x07"), std::string::npos) << line;
+    }
+}
+
 TEST_F(Redemption, WithoutAServiceAddressNothingIsSent) {
     settings.giftCodeUrl.clear();
     LogLines log;

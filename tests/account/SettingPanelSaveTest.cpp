@@ -9,15 +9,6 @@
 
 namespace {
 
-std::string SaveOfLevel(int level) {
-    GameData data;
-    data.playerLevel = level;
-    data.playerMaxExp = 1000;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    return GameDataJson::Write(data);
-}
-
 std::string ExportOfLevel(int level) {
     SaveExport contents;
     contents.exportedAt = "2026-12-01T10:00:00+08:00";

@@ -11,6 +11,7 @@
 
 #include "app/ChildProcess.h"
 #include "app/ReadOnlyMount.h"
+#include "save/SaveExport.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,31 @@ TEST_F(SaveTransfer, ADamagedOrForeignFileIsRefusedWithOneLineAndChangesNothing)
     Outcome missing = Game({"--import-save", (root / "nothing.json").string(), "--data-dir", away});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+}
+
+// What a file says of itself reaches the terminal as text only: a newline cannot forge a line, an
+// escape sequence cannot clear the screen or colour it.
+TEST_F(SaveTransfer, WhatAFileSaysOfItselfReachesTheTerminalAsTextOnly) {
+    Script(home, "advance 60\nquit\n");
+    ASSERT_EQ(Game({"--export-save", file, "--data-dir", home, "--account", "玩家"}).status, 0);
+    SaveExport contents;
+    std::string error;
+    ASSERT_TRUE(SaveExport::FromFile(ReadAll(file), contents, error)) << error;
+    contents.exportedAt = "2026-12-30T18:00:00+08:00\nidle-rpg: forged\x1b[2J";
+    WriteAll(file, contents.ToFile());
+    Outcome imported = Game({"--import-save", file, "--data-dir", away, "--account", "玩家"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out,
+              "imported " + file +
+                  " (exported 2026-12-30T18:00:00+08:00\\nidle-rpg: forged\\x1b[2J) as the save of 玩家\n");
+
+    contents.exportedAt = "2026";
+    contents.saveDocument = R"({"equippedItems":{"\u001b[2J":{}}})";
+    WriteAll(file, contents.ToFile());
+    Outcome refused = Game({"--import-save", file, "--data-dir", away, "--account", "玩家"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "idle-rpg: cannot import " + file +
+                               ": 存档文件中的存档无法读取：equippedItems: \\x1b[2J: not a slot\n");
 }
 
 TEST_F(SaveTransfer, AnImportKeepsTheSaveBeforeItAsABackup) {

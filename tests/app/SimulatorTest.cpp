@@ -44,6 +44,15 @@ std::string FillingBag() {
     return GameDataJson::Write(data);
 }
 
+// The same with more gold than a double holds: the copy reads it from its digits like the game.
+std::string RichFillingBag() {
+    GameData data;
+    std::string error;
+    GameDataJson::Read(FillingBag(), data, error);
+    BigInt::TryParse("1" + std::string(400, '0'), data.playerGold);
+    return GameDataJson::Write(data);
+}
+
 // A player whose cursed helmet takes so much defense that every monster wins.
 std::string Losing() {
     GameData data;
@@ -173,6 +182,8 @@ TEST_P(Simulation, TheRowsAreThoseOfAScriptedRunOfTheSameLengthAndTheSaveIsNever
 
 INSTANTIATE_TEST_SUITE_P(Simulation, Simulation,
                          testing::Values(Played{"a filling bag", FillingBag, &Simulator::Hour::disassembled},
+                                         Played{"gold past a double", RichFillingBag,
+                                                &Simulator::Hour::disassembled},
                                          Played{"a losing fight", Losing, &Simulator::Hour::deaths}),
                          NameFromWhat());
 

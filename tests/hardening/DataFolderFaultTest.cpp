@@ -16,13 +16,17 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/GameApp.h"
 #include "core/StaticFields.h"
+#include "hardening/GameProcess.h"
 #include "hardening/SaveProgress.h"
 #include "hardening/StoreView.h"
+#include "platform/LogFile.h"
 #include "platform/LogLines.h"
 #include "platform/TempFolder.h"
+#include "platform/WriteLockHolder.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
 
@@ -62,6 +66,8 @@ public:
         ::close(fd);
     }
     void MakeRoom() { fs::remove(filler()); }
+    // Some room comes free, as when the player deletes a file elsewhere on the disk.
+    void MakeRoomOf(uintmax_t bytes) { fs::resize_file(filler(), fs::file_size(filler()) - bytes); }
 
 private:
     fs::path filler() const { return path / "filler"; }
@@ -250,6 +256,117 @@ TEST(DataFolderFault, AFullDiskCostsOneErrorPerSaveAndLosesNothing) {
     }
     PlayThroughAnOutage(
         folder.Path() / "disk" / "data", [&] { disk.Fill(); }, [&] { disk.MakeRoom(); });
+}
+
+// Saves that fail for want of room must get the room that comes free first: the log, which writes
+// every half second, would take it before the next save ten seconds later.
+TEST(DataFolderFault, WhileSavesWantRoomTheLogLeavesTheRoomThatComesFreeToThem) {
+    TempFolder folder;
+    SmallDisk disk(folder.Path() / "disk");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "needs the right to mount a small disk (root, or a user namespace)";
+    }
+    fs::path data = folder.Path() / "disk" / "data";
+    fs::path logPath = data / "idle-rpg-headless.log";
+    PlayingGame game(data);
+    ASSERT_TRUE(game.Ok()) << game.Error();
+    game.Play(30);
+    game.PlayUntilSave();
+    // The log writes its lines within half a second: each step waits for that.
+    auto play = [&](double seconds) {
+        game.Play(seconds);
+        std::this_thread::sleep_for(LogFile::FLUSH_DELAY * 3);
+    };
+    testing::internal::CaptureStderr();
+    disk.Fill();
+    game.PlayUntilSave();
+    play(0);
+    uintmax_t held = fs::file_size(logPath);
+    disk.MakeRoomOf(256 * 1024);
+    play(5);
+    EXPECT_EQ(fs::file_size(logPath), held) << "the log waits while the saves want the room";
+    game.PlayUntilSave();
+    SaveProgress saved = PlayingGame::Progress();
+    ASSERT_NO_FATAL_FAILURE(ExpectSame(CommittedProgress(data, game.SaveKey()), saved));
+    play(2);
+    std::string errors = testing::internal::GetCapturedStderr();
+    std::string logText = ReadFile(logPath);
+    // The line saying the log stops found no room either; the note after the gap tells why.
+    EXPECT_NE(
+        logText.find("log line(s) could not be written here: they were left out while saves wanted the room"),
+        std::string::npos)
+        << logText.substr(logText.size() > 2000 ? logText.size() - 2000 : 0);
+    EXPECT_GT(fs::file_size(logPath), held);
+    EXPECT_NE(errors.find("idle-rpg: 存档失败：磁盘已满\nidle-rpg: 存档恢复正常\n"), std::string::npos)
+        << errors;
+}
+
+struct Ended {
+    int status;
+    std::string err;
+};
+
+Ended HeadlessRun(const fs::path& folder, const fs::path& data) {
+    GameProcess game(
+        IDLE_RPG_PROGRAM,
+        {"--headless", "--fast", "--seconds", "60", "--account", "玩家", "--data-dir", data.string()},
+        "/dev/null", (folder / "run.err").string());
+    int status = game.Wait(std::chrono::seconds(120));
+    return {status, ReadFile(folder / "run.err")};
+}
+
+// A run that ends while saves fail has lost what it played since the last one that went through:
+// it says so on standard error as it happens and at the end, and its status is 1.
+TEST(DataFolderFault, ARunWhoseLastSaveFailedSaysSoAndEndsWithStatusOne) {
+    TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    ASSERT_EQ(HeadlessRun(folder.Path(), data).status, 0);
+    {
+        WriteLockHolder other((data / "prefs.sqlite3").string());
+        ASSERT_TRUE(other.locked);
+        Ended locked = HeadlessRun(folder.Path(), data);
+        EXPECT_EQ(locked.status, 1) << locked.err;
+        EXPECT_NE(locked.err.find("idle-rpg: 存档失败：存档文件被其他程序占用\n"), std::string::npos)
+            << locked.err;
+        EXPECT_NE(locked.err.find(
+                      "idle-rpg: 最后一次存档失败：存档文件被其他程序占用，上次存档之后的进度没有保存\n"),
+                  std::string::npos)
+            << locked.err;
+    }
+    Ended unlocked = HeadlessRun(folder.Path(), data);
+    EXPECT_EQ(unlocked.status, 0) << unlocked.err;
+    EXPECT_EQ(unlocked.err.find("存档失败"), std::string::npos) << unlocked.err;
+}
+
+// Garbage in the store's pages: the game does not take the account for a new one on a store it cannot
+// read. The damaged file is kept as it is, and the player hears of it before any play.
+TEST(DataFolderFault, ADamagedStoreIsKeptAsideAndThePlayerToldBeforeAnyPlay) {
+    TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    ASSERT_EQ(HeadlessRun(folder.Path(), data).status, 0);
+    fs::path store = data / "prefs.sqlite3";
+    std::string damaged;
+    {
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 + 100);
+        file << std::string(3000, '\xA5');
+    }
+    damaged = ReadFile(store);
+    Ended run = HeadlessRun(folder.Path(), data);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(
+        run.err.starts_with("idle-rpg: 存档库已损坏，原文件已另存为 " + store.string() + ".unreadable."))
+        << run.err;
+    std::vector<fs::path> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable.")) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
+    EXPECT_EQ(HeadlessRun(folder.Path(), data).err.find("存档库已损坏"), std::string::npos)
+        << "the new store is whole";
 }
 
 TEST(DataFolderFault, AFolderTurnedReadOnlyDuringPlayCostsOneErrorPerSaveAndLosesNothing) {

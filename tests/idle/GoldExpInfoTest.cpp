@@ -39,9 +39,10 @@ TEST(ExitTime, OtherWritingsOfAMomentAreReadAndNonsenseIsNot) {
     LocalTime moment;
     ASSERT_TRUE(GoldExpInfo::ParseIso("2025-12-30T10:51:51.123456789Z", moment));
     EXPECT_EQ(moment.utc, At(1767091911, 1234567, 0).utc) << "digits past the seventh are dropped";
-    for (const char* bad : {"", "2025-12-30", "2025-12-30T10:51:51", "2025-13-01T00:00:00Z",
-                            "2025-02-30T00:00:00Z", "2025-12-30T24:00:00Z", "2025-12-30T10:51:51.+08:00",
-                            "2025-12-30T10:51:51+0800", "2025-12-30T10:51:51Zx", "２０２５-12-30T10:51:51Z"}) {
+    for (const char* bad :
+         {"", "2025-12-30", "2025-12-30T10:51:51", "2025-13-01T00:00:00Z", "2025-02-30T00:00:00Z",
+          "2025-12-30T24:00:00Z", "2025-12-30T10:51:51.+08:00", "2025-12-30T10:51:51+0800",
+          "2025-12-30T10:51:51Zx", "２０２５-12-30T10:51:51Z"}) {
         EXPECT_FALSE(GoldExpInfo::ParseIso(bad, moment)) << bad;
     }
 }
@@ -62,7 +63,8 @@ TEST(ExitRecord, ItsDocumentKeepsTheMembersInOrderAndReadsBack) {
 
 TEST(ExitRecord, AnUnreadableRecordChangesNothing) {
     for (const char* bad : {"", "[]", R"({"ExitGameTime":5})", R"({"ExitGameTime":"yesterday"})",
-                            R"({"avgGold":"50"})", R"({"avgExp":1.5})"}) {
+                            R"({"avgGold":"50"})", R"({"avgExp":1.5})", R"({"avgGold":50,"avgExp":20})",
+                            R"({"ExitGameTime":null,"avgGold":1})", "{}"}) {
         GoldExpInfo info;
         info.avgGold = 7;
         std::string error;
@@ -70,6 +72,16 @@ TEST(ExitRecord, AnUnreadableRecordChangesNothing) {
         EXPECT_FALSE(error.empty()) << bad;
         EXPECT_EQ(info.avgGold, 7) << bad;
     }
+}
+
+// Without an offset the time is the player's local time: here, with no clock, UTC.
+TEST(ExitRecord, AnExitTimeWithoutAnOffsetIsReadAsLocalTime) {
+    GoldExpInfo info;
+    std::string error;
+    ASSERT_TRUE(GoldExpInfo::FromJson(R"({"ExitGameTime":"2025-12-30T10:51:51.5","avgGold":1})", info, error))
+        << error;
+    EXPECT_EQ(info.ExitGameTime.utc, At(1767091911, 5000000, 0).utc);
+    EXPECT_EQ(info.avgGold, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleSystem.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "core/Text.h"
@@ -134,6 +135,62 @@ TEST_F(IdleEarnings, NoRecordOrAnUnreadableOnePaysNothing) {
     earnings->Init(UNION);
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(earnings->offlineTime, 0);
+}
+
+// The clock counts nanoseconds in 64 bits, which hold 292 years: an exit time from the clock's first
+// years (1677 on) lies further from now than that, and the time away must still come out exact.
+TEST_F(IdleEarnings, AnAbsenceFromAnyTimeTheClockHoldsIsPaidExactly) {
+    struct Case {
+        const char* exit;
+        int64_t exitSeconds;  // Unix seconds of the exit, the fraction dropped toward the past
+        bool fraction;
+    };
+    for (const auto& [exit, exitSeconds, fraction] : {
+             Case{"1677-09-21T00:12:43.1452242+00:00", -9223372037, true},
+             Case{"1678-01-01T00:00:00+00:00", -9214560000, false},
+             Case{"1700-06-15T12:00:00+08:00", -8506065600, false},
+             Case{"1735-01-01T00:00:00+00:00", -7415884800, false},
+             Case{"1970-01-01T00:00:00Z", 0, false},
+         }) {
+        ResetGameState();
+        earnings->Reset();
+        services.prefs.values["Time" + UNION] =
+            std::string(R"({"ExitGameTime":")") + exit + R"(","avgGold":3,"avgExp":1})";
+        earnings->Init(UNION);
+        // Truncated toward zero: a fraction of the exit second shortens the time away by that much.
+        BigInt away = BigInt(1'800'000'000 - exitSeconds - (fraction ? 1 : 0));
+        EXPECT_EQ(earnings->offlineTime, away) << exit;
+        EXPECT_EQ(Player::playerGold, away / 60 * 3) << exit;
+        EXPECT_EQ(Player::playerExp, away / 60) << exit;
+    }
+}
+
+// A record that does not say when the game was left cannot tell how long it was away: it pays
+// nothing, with one warning, rather than the time since 1970.
+TEST_F(IdleEarnings, ARecordWithoutItsExitTimePaysNothingWithOneWarning) {
+    services.prefs.values["Time" + UNION] = R"({"avgGold":50,"avgExp":20})";
+    std::vector<std::string> lines;
+    int id = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        lines.push_back(std::string(Log::LevelName(level)) + ": " + std::string(line));
+    });
+    earnings->Init(UNION);
+    Log::Unsubscribe(id);
+    EXPECT_EQ(Player::playerGold, 0);
+    EXPECT_EQ(earnings->offlineTime, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("warning: 离线记录无法读取(Time" + UNION + "): ExitGameTime"))
+        << lines[0];
+}
+
+// An exit time written without its offset is the player's local time, as the record always meant.
+TEST_F(IdleEarnings, AnExitTimeWithoutAnOffsetIsTheLocalTime) {
+    services.clock.SetOffset(8 * 3600);
+    // 1'800'000'000 is 2027-01-15T08:00:00Z, 16:00 in the east of China.
+    services.prefs.values["Time" + UNION] =
+        R"({"ExitGameTime":"2027-01-15T15:50:00","avgGold":5,"avgExp":0})";
+    earnings->Init(UNION);
+    EXPECT_EQ(earnings->offlineTime, 600);
+    EXPECT_EQ(Player::playerGold, 50);
 }
 
 TEST_F(IdleEarnings, EachSecondWithEarningsIsOneEntryOfTheWindow) {

@@ -214,6 +214,39 @@ TEST_F(LogFileTest, AFullDiskCostsOneWarningAndTheLinesUntilThereIsRoomAgain) {
     EXPECT_TRUE(IsLogLine(lines[3], "warning", "room again")) << lines[3];
 }
 
+// While saves fail for want of room the log takes none of the room that comes free: one line says
+// so, and once a save goes through the log goes on and says how many lines it left out.
+TEST_F(LogFileTest, WhileSavesWantRoomTheLogStopsGrowing) {
+    fs::path path = dir / "idle-rpg.log";
+    LogFile file(path.string());
+    Log::Warning("before");
+    file.HoldBack(true);
+    file.HoldBack(true);
+    uintmax_t held = fs::file_size(path);
+    for (int i = 0; i < 100; ++i) {
+        Log::Error("存档未能写入磁盘（database or disk is full）");
+        Log::Info("玩家攻击怪物");
+    }
+    std::this_thread::sleep_for(LogFile::FLUSH_DELAY * 2);
+    EXPECT_EQ(fs::file_size(path), held) << ReadAll(path);
+    file.HoldBack(false);
+    Log::Warning("saved again");
+
+    std::vector<std::string> lines = Lines(ReadAll(path));
+    ASSERT_EQ(lines.size(), 4u) << ReadAll(path);
+    EXPECT_TRUE(IsLogLine(lines[0], "warning", "before"));
+    EXPECT_TRUE(
+        IsLogLine(lines[1], "warning",
+                  "saves fail for want of room on the disk: the log stops here until a save goes through"))
+        << lines[1];
+    EXPECT_TRUE(
+        IsLogLine(lines[2], "warning",
+                  "200 log line(s) could not be written here: they were left out while saves wanted the "
+                  "room on the disk"))
+        << lines[2];
+    EXPECT_TRUE(IsLogLine(lines[3], "warning", "saved again")) << lines[3];
+}
+
 TEST_F(LogFileTest, AFullFileThatCannotMoveAsideStartsOverAndTriesAgainOnlyAfterAMinute) {
     fs::path path = dir / "idle-rpg.log";
     fs::create_directories(dir / "idle-rpg.log.1" / "a folder in the way");

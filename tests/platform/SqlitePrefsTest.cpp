@@ -13,6 +13,7 @@
 
 #include "LogLines.h"
 #include "TempFolder.h"
+#include "WriteLockHolder.h"
 #include "platform/SqlitePrefs.h"
 
 namespace fs = std::filesystem;
@@ -168,25 +169,86 @@ INSTANTIATE_TEST_SUITE_P(
                                   "file is not a database"}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
-// Holds the store's write lock from a second connection, as a tool looking into the file might.
-class WriteLockHolder {
-public:
-    explicit WriteLockHolder(const std::string& path) {
-        sqlite3_open(path.c_str(), &db);
-        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+// Garbage over pages of the file, as a failing disk or another program may leave it.
+void Damage(const std::string& path, long offset, size_t bytes) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    for (size_t i = 0; i < bytes; ++i) {
+        file.put(static_cast<char>(0xA5 ^ (i * 131)));
     }
-    ~WriteLockHolder() { sqlite3_close(db); }
-    void Release() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
+}
 
-    bool locked = false;
+// A damaged store is never used as if it were a new one: opening refuses it, or keeps the file as it
+// is under a name of its own and starts a new store with every entry that could still be read.
+TEST(SqlitePrefsRescueTest, ADamagedStoreIsKeptAsideAndWhatCanBeReadOfItComesBack) {
+    TempFolder folder;
+    std::string path = folder / "prefs.sqlite3";
+    {
+        auto store = OpenStore(path);
+        store->SetString("LocalAccounts", "[\"甲\"]");
+        store->SetString("Timeu1", "{\"avgGold\":1}");
+        ASSERT_TRUE(store->Save());
+        // Written last, so that its overflow pages are the file's last ones.
+        store->SetString("u1", std::string(64 * 1024, 's'));
+        ASSERT_TRUE(store->Save());
+    }
+    std::string original;
+    {
+        long size = static_cast<long>(fs::file_size(path));
+        Damage(path, size - 4096, 4096);
+        std::ifstream in(path, std::ios::binary);
+        original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::Open(path, error), nullptr) << "refused unless asked to keep it aside";
+    EXPECT_NE(error.find("cannot open the preference store " + path), std::string::npos) << error;
 
-private:
-    sqlite3* db = nullptr;
-};
+    auto store =
+        SqlitePrefs::Open(path, error, SqlitePrefs::Durability::Disk, SqlitePrefs::IfDamaged::KeepAside);
+    ASSERT_TRUE(store) << error;
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable.")) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u) << "the damaged file alone, without an index or a log of its own";
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original) << "kept as it was";
+    EXPECT_EQ(store->RescueNote(),
+              "存档库已损坏，原文件已另存为 " + kept[0].string() + "；能读出的 3 条记录已放进新的存档库");
+    EXPECT_EQ(store->GetString("LocalAccounts"), "[\"甲\"]");
+    EXPECT_EQ(store->GetString("Timeu1"), "{\"avgGold\":1}");
+    // The value whose last page was hit comes back as its pages hold it; the game's own reader
+    // judges it then, as any save.
+    EXPECT_NE(store->GetString("u1"), std::string(64 * 1024, 's'));
 
-// What a failing Save must do: report once, keep everything, and commit it all once it can.
-void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>& makeRoom) {
+    store = OpenStore(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Timeu1"), "{\"avgGold\":1}") << "the new store is whole and committed";
+    EXPECT_TRUE(store->RescueNote().empty());
+}
+
+TEST(SqlitePrefsRescueTest, AFileThatIsNoStoreAtAllIsKeptAsideToo) {
+    TempFolder folder;
+    std::string path = folder / "prefs.sqlite3";
+    std::ofstream(path) << "these are not the saves you seek\n";
+    std::string error;
+    auto store =
+        SqlitePrefs::Open(path, error, SqlitePrefs::Durability::Disk, SqlitePrefs::IfDamaged::KeepAside);
+    ASSERT_TRUE(store) << error;
+    EXPECT_NE(store->RescueNote().find("能读出的 0 条记录"), std::string::npos) << store->RescueNote();
+    store->SetString("a", "b");
+    EXPECT_TRUE(store->Save());
+}
+
+// What a failing Save must do: report once, say why for the player, keep everything, and commit it
+// all once it can; whoever listens hears when saving starts to fail and when it works again.
+void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>& makeRoom,
+                                 const std::string& why, bool noRoom) {
     LogLines log;
+    int changes = 0;
+    store.OnSaveOutcomeChanged([&] { ++changes; });
     std::string big(256 * 1024, 'x');
     store.SetString("GameData", big);
     store.SetString("TimeA", "{\"gold\":1}");
@@ -194,12 +256,18 @@ void ExpectFailedSavesKeepWrites(SqlitePrefs& store, const std::function<void()>
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one error line per failing Save";
     EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(store.SaveFailure(), why);
+    EXPECT_EQ(store.OutOfSpace(), noRoom);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(store.GetString("GameData"), big) << "the game keeps playing on what it wrote";
     EXPECT_EQ(store.GetString("kept"), "committed earlier");
 
     makeRoom();
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(store.SaveFailure(), "");
+    EXPECT_FALSE(store.OutOfSpace());
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(SqlitePrefsTest, ASaveBlockedByAnotherProgramCommitsLater) {
@@ -207,7 +275,8 @@ TEST_F(SqlitePrefsTest, ASaveBlockedByAnotherProgramCommitsLater) {
     ASSERT_TRUE(store->Save());
     WriteLockHolder other(path);
     ASSERT_TRUE(other.locked);
-    ExpectFailedSavesKeepWrites(*store, [&] { other.Release(); });
+    ExpectFailedSavesKeepWrites(
+        *store, [&] { other.Release(); }, "存档文件被其他程序占用", false);
 
     store = Reopen();
     EXPECT_EQ(store->GetString("GameData").size(), 256u * 1024);
@@ -263,7 +332,8 @@ TEST(SqlitePrefsDiskTest, ASaveOnAFullDiskCommitsOnceThereIsRoomAgain) {
     ASSERT_TRUE(store->Save());
     fs::path filler = folder.Path() / "disk" / "filler";
     disk.Fill(filler);
-    ExpectFailedSavesKeepWrites(*store, [&] { fs::remove(filler); });
+    ExpectFailedSavesKeepWrites(
+        *store, [&] { fs::remove(filler); }, "磁盘已满", true);
 
     store.reset();
     store = OpenStore(path);

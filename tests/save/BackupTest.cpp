@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string SaveOfLevel(int level, int gold = 0) {
-    GameData data;
-    data.playerLevel = level;
-    data.playerMaxExp = 1000;
-    data.playerGold = gold;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    return GameDataJson::Write(data);
-}
-
 GameData Read(const std::string& document) {
     GameData data;
     std::string error;

@@ -103,7 +103,8 @@ TEST(SaveDocument, EveryMemberSurvivesARoundTripAtAnySize) {
     std::string text = GameDataJson::Write(data);
     EXPECT_NE(text.find(R"("playerGold":-)" + std::string(200, '7') + ","), std::string::npos)
         << "a bare integer of any length";
-    EXPECT_NE(text.find(R"("zbxs":0.1,"tzxs":1e+20,"fsxxs":-2.5,"Dlxs":"Infinity")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("zbxs":0.1,"tzxs":1e+20,"fsxxs":-2.5,"Dlxs":"Infinity")"), std::string::npos)
+        << text;
 
     GameData back;
     std::string error;
@@ -130,7 +131,8 @@ TEST(SaveDocument, ReadingSkipsDerivedAndUnknownMembersAndKeepsWhatIsAbsent) {
     EXPECT_EQ(back.attackSpeedMultiplierMax, 2);
     ASSERT_EQ(back.inventory.size(), 1u);
     EXPECT_EQ(back.inventory[0]->rarity, EquipmentRarity::Rare);
-    EXPECT_EQ(back.inventory[0]->GetNameByEquipmentRarity(), "稀有") << "derived from the rarity, not the text";
+    EXPECT_EQ(back.inventory[0]->GetNameByEquipmentRarity(), "稀有")
+        << "derived from the rarity, not the text";
     EXPECT_EQ(back.inventory[0]->ascendinglevelMax, 5);
 }
 
@@ -170,6 +172,76 @@ TEST(SaveDocument, TextThatIsNotASaveLeavesTheRecordAsItWas) {
         EXPECT_EQ(data.playerGold, 55) << document;
         EXPECT_EQ(data.playerLevel, 1) << document;
     }
+}
+
+// What the game itself can never hold is no save of the game: loading it would put an item in no
+// slot, or a bag that every screen and save pays for, and the next save would write what the reader
+// refuses. Each is refused with the member it sits in.
+TEST(SaveDocument, ValuesTheGameCannotHoldAreRefused) {
+    auto carried = [](const std::string& members) { return R"({"inventory":[{)" + members + "}]}"; };
+    auto worn = [](const std::string& slot, const std::string& members) {
+        return R"({"equippedItems":{")" + slot + R"(":{)" + members + "}}}";
+    };
+    std::string bag = R"({"inventory":[{})";
+    for (int i = 1; i < 101; ++i) {
+        bag += ",{}";
+    }
+    bag += "]}";
+    struct Case {
+        std::string document;
+        const char* reason;
+    };
+    for (const auto& [document, reason] : {
+             Case{carried(R"("type":6)"), "inventory: [0].type: expected one of the values 0 to 5"},
+             Case{carried(R"("type":-1)"), "[0].type: expected one of the values 0 to 5"},
+             Case{carried(R"("rarity":7)"), "[0].rarity: expected one of the values 0 to 6"},
+             Case{carried(R"("setType":13)"), "[0].setType: expected one of the values 0 to 12"},
+             Case{carried(R"("subAttribute":2147483647)"),
+                  "[0].subAttribute: expected one of the values 0 to 5"},
+             Case{worn("Boots", R"("type":99)"),
+                  "equippedItems: Boots.type: expected one of the values 0 to 5"},
+             Case{worn("Helmet", R"("type":5)"), "equippedItems: Helmet: a Boots item cannot be worn there"},
+             Case{R"({"equippedItems":{"Helmet":{},"Helmet":{}}})", "equippedItems: Helmet: worn twice"},
+             Case{bag, "inventory: 101 items, more than the bag's 100"},
+             Case{carried(R"("id":"not-a-uuid")"), "inventory: [0].id: expected a UUID or null"},
+             Case{carried(R"("id":"0f8e2b4c-1d3a-4e5f-8a9b-0c1d2e3f4a5b0")"), "[0].id: expected a UUID"},
+             Case{carried(R"("id":"0f8e2b4c-1d3a-4e5f-8a9b+0c1d2e3f4a5b")"), "[0].id: expected a UUID"},
+             Case{carried(R"("id":"0f8e2b4c-1d3a-4e5f-8a9b-0c1d2e3f4a5g")"), "[0].id: expected a UUID"},
+             Case{carried(R"("id":")" + std::string(10 << 20, 'a') + "\""), "[0].id: expected a UUID"},
+         }) {
+        GameData data = FreshSave();
+        std::string error;
+        EXPECT_FALSE(GameDataJson::Read(document, data, error)) << document.substr(0, 200);
+        EXPECT_NE(error.find(reason), std::string::npos) << document.substr(0, 200) << " -> " << error;
+        EXPECT_TRUE(data.inventory.empty() && data.equippedItems.empty());
+    }
+}
+
+TEST(SaveDocument, EveryValueTheGameCanHoldIsRead) {
+    std::string bag = R"({"inventory":[{"id":null})";
+    for (int i = 1; i < 100; ++i) {
+        bag +=
+            R"(,{"type":5,"rarity":6,"setType":12,"subAttribute":5,"id":"0F8E2B4C-1D3A-4E5F-8A9B-0C1D2E3F4A5B"})";
+    }
+    bag += R"(],"equippedItems":{"Boots":{"type":5,"id":""},"Helmet":{"type":0}}})";
+    GameData data;
+    std::string error;
+    ASSERT_TRUE(GameDataJson::Read(bag, data, error)) << error;
+    EXPECT_EQ(data.inventory.size(), 100u);
+    EXPECT_EQ(data.inventory[99]->setType, MonsterType::Sky);
+    EXPECT_EQ(data.equippedItems.size(), 2u);
+}
+
+// Both names are strings in every item, also where the game gives the item's set no name.
+TEST(SaveDocument, AnItemWithoutASetNameIsWrittenWithAnEmptyString) {
+    GameData data = FreshSave();
+    EquipmentPtr item = Helmet();
+    item->setType = MonsterType::Wind;
+    data.inventory.push_back(item);
+    std::string text = GameDataJson::Write(data);
+    EXPECT_NE(text.find(R"("GetNameByEquipmentRarity":"传说","GetSetTypeNameByMonsterType":""})"),
+              std::string::npos)
+        << text;
 }
 
 TEST(SaveDocument, NestingDeeperThanAnySaveIsRefusedWithoutExhaustingTheStack) {

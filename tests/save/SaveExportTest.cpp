@@ -57,6 +57,20 @@ TEST(SaveExport, AFileReadsBackToTheSameContents) {
     }
 }
 
+// Numbers of any length come through as the writer wrote them, as in the game's own saves.
+TEST(SaveExport, AFileWithAMillionDigitGoldReads) {
+    GameData data;
+    ASSERT_TRUE(BigInt::TryParse("7" + std::string(999'999, '3'), data.playerGold));
+    SaveExport contents = Exported();
+    contents.saveDocument = GameDataJson::Write(data);
+    SaveExport read;
+    std::string error;
+    ASSERT_TRUE(SaveExport::FromFile(contents.ToFile(), read, error)) << error;
+    GameData back;
+    ASSERT_TRUE(GameDataJson::Read(read.saveDocument, back, error)) << error;
+    EXPECT_EQ(back.playerGold, data.playerGold);
+}
+
 // Every byte of the file counts: each one changed in turn is either refused or, for the few
 // bytes the JSON reader ignores, read as the very same contents.
 TEST(SaveExport, AnyOneByteChangeIsRefusedOrChangesNothing) {
@@ -111,6 +125,14 @@ SaveExport WithSave(std::string document) {
     return contents;
 }
 
+std::string BagOf(int items) {
+    std::string bag = R"({"inventory":[{})";
+    for (int i = 1; i < items; ++i) {
+        bag += ",{}";
+    }
+    return bag + "]}";
+}
+
 SaveExport WithExitRecord(std::string record) {
     SaveExport contents = Exported();
     contents.exitRecord = std::move(record);
@@ -136,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"resealed save with a bad member", WithSave(R"({"playerGold":"lots"})").ToFile(),
                 "存档文件中的存档无法读取：playerGold"},
         Refusal{"resealed broken exit record", WithExitRecord("not a record").ToFile(), "离线记录无法读取"},
+        Refusal{"resealed exit record without its time",
+                WithExitRecord(R"({"avgGold":60,"avgExp":6})").ToFile(),
+                "存档文件中的离线记录无法读取：ExitGameTime: missing"},
+        Refusal{"resealed item of no slot", WithSave(R"({"inventory":[{"type":6}]})").ToFile(),
+                "存档文件中的存档无法读取：inventory: [0].type"},
+        Refusal{"resealed item with a long id",
+                WithSave(R"({"inventory":[{"id":")" + std::string(1 << 20, '7') + R"("}]})").ToFile(),
+                "存档文件中的存档无法读取：inventory: [0].id: expected a UUID or null"},
+        Refusal{"resealed bag of 101", WithSave(BagOf(101)).ToFile(),
+                "存档文件中的存档无法读取：inventory: 101 items"},
         Refusal{"too large", std::string(SaveExport::MAX_FILE_SIZE + 1, ' '), "文件过大"}),
     NameFromWhat());
 

@@ -17,8 +17,21 @@
 #include "idle/OnLineMgr.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
+#include "save/GameData.h"
+#include "save/GameDataJson.h"
 #include "scene/GameScene.h"
 #include "support/TestServices.h"
+
+// The save of a player of that level who has done nothing else.
+inline std::string SaveOfLevel(int level, int gold = 0) {
+    GameData data;
+    data.playerLevel = level;
+    data.playerMaxExp = 1000;
+    data.playerGold = gold;
+    data.monsterType = "Normal";
+    data.monsterRank = "Minion";
+    return GameDataJson::Write(data);
+}
 
 class SaveFixture : public testing::Test {
 protected:
@@ -60,7 +73,9 @@ protected:
         SceneObject* object = scene.FindObject(name);
         return object && object->ActiveInHierarchy();
     }
-    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
     AutoSaveSystem& Save() { return *scene.FindObjectOfType<AutoSaveSystem>(); }
 
     TestServices services;

@@ -9,6 +9,8 @@ public:
     TimePoint UtcNow() const override { return now; }
     int UtcOffsetSeconds(TimePoint) const override { return offset; }
     void Set(TimePoint value) { now = value; }
+    // The zone the player's clock is in, as hours and minutes east of UTC in seconds.
+    void SetOffset(int offsetSeconds) { offset = offsetSeconds; }
     void Advance(std::chrono::system_clock::duration by) { now += by; }
 
 private:

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -83,7 +85,19 @@ void AskNamesIn(GameWindow& window, LocalAccounts& accounts) {
     });
 }
 
-int Play(QApplication& application, GameWindow& window) {
+// A store found damaged at the start was kept aside: the player hears of it at once, over the game.
+void TellOfARescuedStore(GameWindow& window, const std::string& note) {
+    if (note.empty()) {
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8("存档"), QString::fromStdString(note),
+                                QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
+    box->open();
+}
+
+int Play(QApplication& application, GameWindow& window, const std::string& rescueNote) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     QTimer stopPoll;
@@ -94,6 +108,7 @@ int Play(QApplication& application, GameWindow& window) {
     });
     stopPoll.start(STOP_POLL_MS);
     window.Start();
+    TellOfARescuedStore(window, rescueNote);
     return application.exec();
 }
 
@@ -128,7 +143,8 @@ int RunGameWindow(QApplication& application, GameApp& app, const AppOptions& opt
     AskNamesIn(window, app.Accounts());
     DesktopDialogs dialogs(window);
     app.UseDialogs(&dialogs);
-    int status = screenshot ? SaveScreenshot(window, app.GetScene(), options) : Play(application, window);
+    int status = screenshot ? SaveScreenshot(window, app.GetScene(), options)
+                            : Play(application, window, app.RescueNote());
     app.UseDialogs(nullptr);
     return status;
 }
