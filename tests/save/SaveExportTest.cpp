@@ -105,16 +105,26 @@ std::string WithMember(const std::string& file, const std::string& from, const s
     return at == std::string::npos ? changed : changed.replace(at, from.size(), to);
 }
 
-class RefusedFile : public testing::TestWithParam<Refusal> {};
-
-TEST_P(RefusedFile, IsRefusedWithOneLineAndLeavesTheContentsAsTheyWere) {
+void ExpectRefused(const std::string& file, const std::string& reason) {
     SaveExport contents;
     contents.saveDocument = "kept";
     std::string error;
-    EXPECT_FALSE(SaveExport::FromFile(GetParam().file, contents, error));
+    EXPECT_FALSE(SaveExport::FromFile(file, contents, error));
     EXPECT_EQ(error.find('\n'), std::string::npos);
-    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
     EXPECT_EQ(contents.saveDocument, "kept");
+}
+
+class RefusedFile : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedFile, IsRefusedWithOneLineAndLeavesTheContentsAsTheyWere) {
+    ExpectRefused(GetParam().file, GetParam().reason);
+}
+
+// Made in the test, not among the cases: every case is copied when the program starts, and this one
+// is 64 MiB.
+TEST(SaveExport, AFileOverTheLimitIsRefusedUnread) {
+    ExpectRefused(std::string(SaveExport::MAX_FILE_SIZE + 1, ' '), "文件过大");
 }
 
 // A file whose contents were changed and sealed with a new, matching checksum: only the game's
@@ -167,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                 WithSave(R"({"inventory":[{"id":")" + std::string(1 << 20, '7') + R"("}]})").ToFile(),
                 "存档文件中的存档无法读取：inventory: [0].id: expected a UUID or null"},
         Refusal{"resealed bag of 101", WithSave(BagOf(101)).ToFile(),
-                "存档文件中的存档无法读取：inventory: 101 items"},
-        Refusal{"too large", std::string(SaveExport::MAX_FILE_SIZE + 1, ' '), "文件过大"}),
+                "存档文件中的存档无法读取：inventory: 101 items"}),
     NameFromWhat());
 
 TEST(SaveExport, AStoredSaveGoesOutAndInWithItsExitRecordAndTheOldSaveAsABackup) {
