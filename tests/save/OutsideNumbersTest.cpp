@@ -8,6 +8,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 
@@ -37,8 +38,14 @@ struct OutsideCase {
     BigInt paid = 0;  // what the time away pays, in gold
 };
 
-// The cases print by name: their documents run to megabytes.
-void PrintTo(const OutsideCase& c, std::ostream* out) {
+// A case by name, made when its test runs: the documents of some run to megabytes, and every case
+// of the list is copied at each start of the test program.
+struct OutsideCaseMaker {
+    std::string what;
+    std::function<OutsideCase()> make;
+};
+
+void PrintTo(const OutsideCaseMaker& c, std::ostream* out) {
     *out << c.what;
 }
 
@@ -92,17 +99,28 @@ int64_t UnixSeconds(int year, unsigned month, unsigned day) {
     return duration_cast<seconds>(sys_days(std::chrono::year(year) / month / day).time_since_epoch()).count();
 }
 
-std::vector<OutsideCase> Cases() {
+std::vector<OutsideCaseMaker> Cases() {
     const std::vector<std::string> integers = {
         "0", "-1", "2147483647", "-2147483648", "9223372036854775807", "-9223372036854775808"};
-    std::vector<OutsideCase> cases;
+    std::vector<OutsideCaseMaker> cases;
+    auto whole = [&](std::string what, std::function<std::string()> document, bool loads) {
+        cases.push_back({std::move(what), [=] { return OutsideCase{"", document(), loads}; }});
+    };
+    // One member set to a value, made by `made` when it is long.
+    auto addMade = [&](const std::string& member, std::string what, std::function<std::string()> made,
+                       bool loads) {
+        cases.push_back({std::move(what), [=] {
+                             std::string value = made();
+                             return OutsideCase{"", WithMember(member, value), loads, member, value};
+                         }});
+    };
     auto add = [&](const std::string& member, const std::string& value, bool loads = true) {
-        std::string shown =
-            value.size() > 30 ? (value.size() > 1000 ? "a_million_digits" : "ten_to_400") : value;
+        std::string shown = value.size() > 30 ? "ten_to_400" : value;
         if (value.find('-') != std::string::npos) {
             shown = "minus_" + shown;
         }
-        cases.push_back({CaseName(member, shown), WithMember(member, value), loads, member, value});
+        addMade(
+            member, CaseName(member, shown), [value] { return value; }, loads);
     };
     for (const char* member :
          {"playerLevel", "playerExp", "playerMaxExp", "playerGold", "palayerstar", "availableStatPoints",
@@ -115,7 +133,8 @@ std::vector<OutsideCase> Cases() {
         add(member, TEN_TO_400);
         add(member, "-" + TEN_TO_400);
     }
-    add("playerGold", A_MILLION_DIGITS);
+    addMade(
+        "playerGold", "playerGold_a_million_digits", [] { return A_MILLION_DIGITS; }, true);
     for (const char* member : {"zbxs", "tzxs", "fsxxs", "Dlxs", "item._health"}) {
         for (const char* value : {"0.0", "-1.0", "3.4028235e+38", "-3.4028235e+38", "1e+39", "\"NaN\"",
                                   "\"Infinity\"", "\"-Infinity\"", "1e400", "-2.5e-400"}) {
@@ -145,16 +164,20 @@ std::vector<OutsideCase> Cases() {
             add(member, value, false);
         }
     }
-    cases.push_back({"a_full_bag", WithBag(100), true});
-    cases.push_back({"a_bag_of_101", WithBag(101), false});
-    cases.push_back({"a_bag_of_100000", WithBag(100'000), false});
-    cases.push_back({"a_helmet_in_the_boots_slot", WithHelmetInTheBootsSlot(), false});
+    whole(
+        "a_full_bag", [] { return WithBag(100); }, true);
+    whole(
+        "a_bag_of_101", [] { return WithBag(101); }, false);
+    whole(
+        "a_bag_of_100000", [] { return WithBag(100'000); }, false);
+    whole("a_helmet_in_the_boots_slot", WithHelmetInTheBootsSlot, false);
     add("item.id", "\"0f8e2b4c-1d3a-4e5f-8a9b-0c1d2e3f4a5b\"");
     add("item.id", "\"\"");
     add("item.id", "\"0f8e2b4c-1d3a-4e5f-8a9b-0c1d2e3f4a5\"", false);
     cases.back().what = "item_id_a_digit_short";
-    add("item.id", "\"" + std::string(10 << 20, 'a') + "\"", false);
-    cases.back().what = "item_id_of_ten_megabytes";
+    addMade(
+        "item.id", "item_id_of_ten_megabytes", [] { return "\"" + std::string(10 << 20, 'a') + "\""; },
+        false);
     // Exit records from the clock's first moment to its last: the time away comes out exact.
     struct Away {
         const char* what;
@@ -169,14 +192,20 @@ std::vector<OutsideCase> Cases() {
              Away{"exit_in_1734", "1734-12-31T00:00:00Z", UnixSeconds(1734, 12, 31), "-1"},
              Away{"exit_in_2262", "2262-04-11T00:00:00Z", UnixSeconds(2262, 4, 11), "5"},
          }) {
-        OutsideCase away{what, WithMember("playerGold", "0"), true, "playerGold", ""};
-        away.exitRecord = R"({"ExitGameTime":")" + time + R"(","avgGold":)" + perMinute + R"(,"avgExp":0})";
+        std::string record =
+            R"({"ExitGameTime":")" + time + R"(","avgGold":)" + perMinute + R"(,"avgExp":0})";
         int64_t seconds = NOW - exitSeconds - (time == EARLIEST ? 1 : 0);
-        BigInt rate;
-        BigInt::TryParse(perMinute, rate);
-        away.paid = seconds > 0 ? BigInt(static_cast<long long>(seconds / 60)) * rate : BigInt(0);
-        away.value = away.paid.ToString();
-        cases.push_back(std::move(away));
+        std::string rateText = perMinute;
+        cases.push_back({what, [=] {
+                             OutsideCase away{"", WithMember("playerGold", "0"), true, "playerGold", ""};
+                             away.exitRecord = record;
+                             BigInt rate;
+                             BigInt::TryParse(rateText, rate);
+                             away.paid = seconds > 0 ? BigInt(static_cast<long long>(seconds / 60)) * rate
+                                                     : BigInt(0);
+                             away.value = away.paid.ToString();
+                             return away;
+                         }});
     }
     return cases;
 }
@@ -202,10 +231,10 @@ std::string Loaded(const std::string& member) {
     return "(none)";
 }
 
-class OutsideSave : public SaveFixture, public testing::WithParamInterface<OutsideCase> {};
+class OutsideSave : public SaveFixture, public testing::WithParamInterface<OutsideCaseMaker> {};
 
 TEST_P(OutsideSave, ASaveAtTheEdgeLoadsOrIsRefusedAndTheFightGoesOn) {
-    const OutsideCase& c = GetParam();
+    const OutsideCase c = GetParam().make();
     services.accounts.signedIn = Named("u1", "甲");
     services.prefs.values["u1"] = c.document;
     if (!c.exitRecord.empty()) {
