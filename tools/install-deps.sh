@@ -5,11 +5,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang-format
     libgmp-dev libfmt-dev rapidjson-dev uuid-dev
     libsqlite3-dev libcurl4-openssl-dev libssl-dev libtomlplusplus-dev libcli11-dev libcpp-httplib-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    clang-16 libclang-rt-16-dev  # the fuzz preset: clang with its sanitizers and libFuzzer
+    clang-16 libclang-rt-16-dev  # the sanitizer build: clang with its sanitizers and libFuzzer
     qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libxcb1-dev fonts-wqy-microhei
     dpkg-dev file fakeroot desktop-file-utils libxml2-utils
 )

@@ -112,8 +112,11 @@ bool TextFile::Write(const std::string& path, std::string_view contents, std::st
         return false;
     }
     std::filesystem::path target(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".part-XXXXXX")).string();
+    // Built piece by piece: GCC 12 misreads "." + name as an overlapping copy (-Wrestrict).
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".part-XXXXXX";
+    std::string temporary = (target.parent_path() / hidden).string();
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         error = Reason(errno);

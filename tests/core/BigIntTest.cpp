@@ -506,10 +506,11 @@ TEST(BigIntTest, ArithmeticMatchesGmpAcrossSizes) {
 
         // The operand is also the result.
         BigInt twice = a, zero = a, square = a, one = a;
-        twice += twice;
-        zero -= zero;
-        square *= square;
-        one /= one;
+        const BigInt &twiceItself = twice, &zeroItself = zero, &squareItself = square, &oneItself = one;
+        twice += twiceItself;
+        zero -= zeroItself;
+        square *= squareItself;
+        one /= oneItself;
         EXPECT_EQ(twice.Value(), 2 * x);
         EXPECT_EQ(zero, 0);
         EXPECT_EQ(square.Value(), x * x);
