@@ -26,6 +26,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // Frames pass quietly while no new log line waits to be shown.
+    uint64_t QuietFrames(float, uint64_t most) const override { return mirrorChanged ? 0 : most; }
 
     // The silent sign-in with the account already known; wires the login button when there is none.
     Routine LoginAsync();
@@ -55,6 +57,7 @@ private:
     // A save that could not be read: the newest backup the game can load is offered instead.
     Routine OfferBackup(std::string unionId);
     void ShowMirroredLog();
+    void StopMirroring();
 
     int logSubscription = 0;
     std::deque<std::string> mirroredLines;

@@ -64,6 +64,8 @@ private:
     void AnswerSignIns();
     // One frame of the game; a clock the script set moves on with it.
     void Tick(float dt);
+    // That many frames, jumping over those in which nothing happens, until a signal stops them.
+    void Play(long long frames, float dt);
 
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>

@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptValue.h"
 #include "app/StopSignals.h"
+#include "core/FastForward.h"
 #include "core/Http.h"
 #include "core/Prefs.h"
 #include "idle/GoldExpInfo.h"
@@ -23,6 +24,17 @@ void ScriptRunner::Tick(float dt) {
     if (clockSet) {
         clock.Advance(dt);
     }
+}
+
+void ScriptRunner::Play(long long frames, float dt) {
+    FastForward::Play(
+        app.GetScene(), static_cast<uint64_t>(frames), dt,
+        [this, dt](uint64_t passed) {
+            if (clockSet) {
+                clock.Advance(dt, passed);
+            }
+        },
+        [] { return StopSignals::Received() != 0; });
 }
 
 void ScriptRunner::AnswerSignIns() {

@@ -57,22 +57,46 @@ void BattleSystem::AddBattleLog(std::string logMessage) {
 }
 
 // The text keeps every message but the newest and the leaving ones where they are: a full log is
-// a long text, and a message arrives with every attack.
+// a long text, and a message arrives with every attack. It is edited when somebody reads it, once
+// for all the messages that came meanwhile.
 void BattleSystem::ShowBattleLogChanges() {
+    LeaveOldLogText();
+    if (uiText_BattleLog && uiText_BattleLog->WritesLater(*this)) {
+        return;
+    }
     if (!uiText_BattleLog || uiText_BattleLog != logShownIn ||
         uiText_BattleLog->Version() != logShownVersion) {
         UpdateBattleLogDisplay();
         return;
     }
+    uiText_BattleLog->WriteLater(*this);
+}
+
+void BattleSystem::WriteNow() {
     sbBattleLog.clear();
     for (size_t i = 0; i < unshownMessages; ++i) {
         sbBattleLog += battleLogs[i];
         sbBattleLog += '\n';
     }
-    uiText_BattleLog->EditEnds(sbBattleLog, leavingBytes);
-    logShownVersion = uiText_BattleLog->Version();
+    logShownIn->EditEnds(sbBattleLog, leavingBytes);
+    logShownVersion = logShownIn->Version();
     unshownMessages = 0;
     leavingBytes = 0;
+}
+
+// The log has moved to another text element (or to none): the one it left shows what it was
+// given until then, and is never written again.
+void BattleSystem::LeaveOldLogText() {
+    if (logShownIn != uiText_BattleLog) {
+        SettleLogText();
+        logShownIn = nullptr;
+    }
+}
+
+void BattleSystem::SettleLogText() {
+    if (Widget* waiting = Widget::Writer::WaitingIn()) {
+        waiting->Settle();
+    }
 }
 
 // True while the text element holds the whole log as it stands and nothing else wrote to it.
@@ -82,11 +106,13 @@ bool BattleSystem::BattleLogShown() const {
 }
 
 void BattleSystem::UpdateBattleLogDisplay() {
+    LeaveOldLogText();
     if (!uiText_BattleLog) {
         Log::Warning("战斗日志UI Text组件未设置！");
         return;
     }
-    if (BattleLogShown()) {
+    // A text that brings itself up to date when read shows the whole log then.
+    if (uiText_BattleLog->WritesLater(*this) || BattleLogShown()) {
         return;
     }
     uiText_BattleLog->SetRichText(true);

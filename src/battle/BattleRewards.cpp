@@ -16,7 +16,9 @@ void BattleSystem::EXPandGOLDJJ() {
     MonsterTotalExp += monster.expReward;
     Player::playerExp += monster.expReward;
     Player::playerGold += monster.goldReward;
-    Log::Info(Format("获得经验: {0}, 获得金币: {1}", monster.expReward, monster.goldReward));
+    if (Log::HasListeners()) {
+        Log::Info(Format("获得经验: {0}, 获得金币: {1}", monster.expReward, monster.goldReward));
+    }
     AddBattleLogWithSmartColors(
         Format("获得 <color=orange>{0:F2}</color> 经验值和 <color=gold>{1:F2}</color> 金币",
                monster.expReward, monster.goldReward),
@@ -37,7 +39,9 @@ void BattleSystem::UPJJ() {
     Player::availableStatPoints += Player::playerLevel - oldLevel;
     CalculatePlayerStats();
     UpdateDisplay();
-    Log::Info(Format("玩家升级到 {0} 级，获得1点属性点", Player::playerLevel));
+    if (Log::HasListeners()) {
+        Log::Info(Format("玩家升级到 {0} 级，获得1点属性点", Player::playerLevel));
+    }
     AddBattleLogWithSmartColors(Format("玩家升级了！当前等级: {0}，获得{1}点属性点", Player::playerLevel,
                                        Player::playerLevel - oldLevel),
                                 LogType::LevelUp);

@@ -2,6 +2,7 @@
 // kill, the battle log and the status display of the battle screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -17,6 +18,7 @@
 #include "core/Event.h"
 #include "core/RecordFields.h"
 #include "core/StaticFields.h"
+#include "core/Widget.h"
 #include "monster/Monster.h"
 
 class Button;
@@ -24,7 +26,8 @@ class InventoryDisplay;
 class ProgressBar;
 class Text;
 
-class BattleSystem : public Component {
+// The battle writes its log's text only when somebody reads it (Widget::Writer).
+class BattleSystem : public Component, private Widget::Writer {
 public:
     static constexpr float BASE_PLAYER_ATTACK_INTERVAL = 1.0f;
     static constexpr float BASE_MONSTER_ATTACK_INTERVAL = 1.0f;
@@ -41,6 +44,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // Monsters. Se ("select"): the monster selection's one way in; it records the choice and
     // replaces the monster without healing the player or restarting the timers.
@@ -132,9 +137,14 @@ public:
 private:
     void KillSequence();
     void UpdateAttackIntervals();
+    // The interval of one side at the attack speed as it stands.
+    static float AttackInterval(float base);
     void UpdateAttackSpeedDisplay();
     void UpdateBattleLogDisplay();
     void ShowBattleLogChanges();
+    void WriteNow() override;
+    void LeaveOldLogText();
+    void SettleLogText();
     bool BattleLogShown() const;
     std::string GetMonsterTypeName(MonsterType type) const;
     std::string GetMonsterRankName(MonsterRank rank) const;
@@ -143,7 +153,7 @@ private:
     std::string sbBattleLog;  // sb: the builder the log text is joined in
     // The log's text element as it was when it last showed the whole log, and what the log has
     // gained in front (its newest messages) and lost at the back (bytes of its oldest) since.
-    const Text* logShownIn = nullptr;
+    Text* logShownIn = nullptr;
     uint64_t logShownVersion = 0;
     size_t unshownMessages = 0;
     size_t leavingBytes = 0;
@@ -152,6 +162,10 @@ private:
     struct StatusTexts {
         StatusText playerPanel, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
             monsterHealth;
+        std::array<StatusText*, 8> All() {
+            return {&playerPanel, &statPoints,  &monsterPanel, &dropChances,
+                    &bonuses,     &attackSpeed, &playerHealth, &monsterHealth};
+        }
     };
     StatusTexts status;
 

@@ -1,5 +1,6 @@
 #include "battle/StatusText.h"
 
+#include "core/Format.h"
 #include "core/Text.h"
 
 StatusText& StatusText::Begin() {
@@ -9,16 +10,12 @@ StatusText& StatusText::Begin() {
 }
 
 StatusText& StatusText::Add(std::string_view lasting) {
-    Differs(Next(), Kind::Text, lasting, std::monostate{});
+    Keep(Kind::Text, lasting, std::monostate{});
     return *this;
 }
 
 StatusText& StatusText::AddLarge(std::string_view before, const BigInt& value) {
-    Part& part = Next();
-    if (Differs(part, Kind::Large, before, value)) {
-        part.formatted.assign(before);
-        part.formatted += FormatLargeNumber(value);
-    }
+    Keep(Kind::Large, before, value);
     return *this;
 }
 
@@ -34,14 +31,47 @@ void StatusText::ShowIn(Text* text) {
         parts.resize(used);
         changed = true;
     }
-    if (!text || (!changed && text == shownIn && text->Version() == shownVersion)) {
+    if (!text || text->WritesLater(*this) ||
+        (!changed && text == shownIn && text->Version() == shownVersion)) {
         return;
     }
-    joined.clear();
-    for (const Part& part : parts) {
-        joined += part.kind == Kind::Text ? part.lasting : std::string_view(part.formatted);
+    target = text;
+    text->WriteLater(*this);
+}
+
+void StatusText::Settle() {
+    if (Widget* waiting = WaitingIn()) {
+        waiting->Settle();
     }
-    text->SwapText(joined);
-    shownIn = text;
-    shownVersion = text->Version();
+}
+
+void StatusText::WriteNow() {
+    joined.clear();
+    for (Part& part : parts) {
+        if (part.kind == Kind::Text) {
+            joined += part.lasting;
+            continue;
+        }
+        if (part.stale) {
+            Format(part);
+        }
+        joined += part.formatted;
+    }
+    target->SwapText(joined);
+    shownIn = target;
+    shownVersion = target->Version();
+}
+
+void StatusText::Format(Part& part) {
+    if (part.kind == Kind::Large) {
+        part.formatted.assign(part.lasting);
+        part.formatted += FormatLargeNumber(std::get<BigInt>(part.value));
+    } else if (const auto* number = std::get_if<BigInt>(&part.value)) {
+        part.formatted = ::Format(part.lasting, *number);
+    } else if (const auto* bits = std::get_if<uint32_t>(&part.value)) {
+        part.formatted = ::Format(part.lasting, std::bit_cast<float>(*bits));
+    } else {
+        part.formatted = ::Format(part.lasting, std::get<int32_t>(part.value));
+    }
+    part.stale = false;
 }

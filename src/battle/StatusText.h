@@ -1,6 +1,7 @@
 // One text of the battle screen's status display, written from its parts: a part whose value is
 // the one of the last time keeps its formatted text, and the text is written again only when a part
-// changed or something else wrote to the text meanwhile. A monster attack changes one number.
+// changed or something else wrote to the text meanwhile, and only once somebody reads it: a monster
+// attack changes one number, and nobody may be looking.
 #pragma once
 
 #include <bit>
@@ -12,11 +13,11 @@
 #include <vector>
 
 #include "core/BigInt.h"
-#include "core/Format.h"
+#include "core/Widget.h"
 
 class Text;
 
-class StatusText {
+class StatusText : private Widget::Writer {
 public:
     // The parts, in the order the text shows them, start anew with Begin. Their texts and templates
     // stay as they are for as long as the display lives (literals): they are kept by reference and
@@ -30,29 +31,36 @@ public:
     template <class T>
     StatusText& AddFormat(std::string_view templ, const T& value);
 
-    // Writes the parts into `text`, unless it still holds them as they were last written there.
+    // Shows the parts in `text`, unless it still holds them as they were last shown there; the text
+    // is written when it is next read.
     void ShowIn(Text* text);
+    // Makes a write held back now (the display goes while its texts may stay).
+    void Settle();
 
 private:
     enum class Kind { Text, Large, Format };
-    // Floats are told apart by their bits: 0 and -0 read differently.
+    // Floats are kept by their bits: 0 and -0 read differently.
     using Value = std::variant<std::monostate, BigInt, uint32_t, int32_t>;
     struct Part {
         Kind kind = Kind::Text;
         std::string_view lasting;  // the text, or the text before the number, or the template
         Value value;
-        std::string formatted;  // what a part with a value shows
+        std::string formatted;  // what a part with a value shows, once it is written
+        bool stale = false;     // the value changed since `formatted` was made
     };
 
     // The part at this place, and whether it needs writing anew for this kind, text and value (then
     // they are kept for the next time).
     Part& Next();
     template <class K>
-    bool Differs(Part& part, Kind kind, std::string_view lasting, const K& key);
+    void Keep(Kind kind, std::string_view lasting, const K& key);
+    void WriteNow() override;
+    static void Format(Part& part);
 
     std::vector<Part> parts;
     size_t used = 0;
     bool changed = false;
+    Text* target = nullptr;  // where the parts were last shown, or wait to be
     const Text* shownIn = nullptr;
     uint64_t shownVersion = 0;
     std::string joined;
@@ -60,29 +68,25 @@ private:
 
 template <class T>
 StatusText& StatusText::AddFormat(std::string_view templ, const T& value) {
-    Part& part = Next();
-    bool differs = false;
     if constexpr (std::is_same_v<T, float>) {
-        differs = Differs(part, Kind::Format, templ, std::bit_cast<uint32_t>(value));
+        Keep(Kind::Format, templ, std::bit_cast<uint32_t>(value));
     } else {
-        differs = Differs(part, Kind::Format, templ, value);
-    }
-    if (differs) {
-        part.formatted = Format(templ, value);
+        Keep(Kind::Format, templ, value);
     }
     return *this;
 }
 
 template <class K>
-bool StatusText::Differs(Part& part, Kind kind, std::string_view lasting, const K& key) {
+void StatusText::Keep(Kind kind, std::string_view lasting, const K& key) {
+    Part& part = Next();
     const K* held = std::get_if<K>(&part.value);
     if (held && *held == key && part.kind == kind && part.lasting.data() == lasting.data() &&
         part.lasting.size() == lasting.size()) {
-        return false;
+        return;
     }
     part.kind = kind;
     part.lasting = lasting;
     part.value = key;
+    part.stale = true;
     changed = true;
-    return true;
 }

@@ -2,21 +2,12 @@
 
 #include "battle/BattleSystem.h"
 #include "core/Format.h"
+#include "core/FrameSums.h"
 #include "core/Log.h"
 #include "core/Prefs.h"
 #include "core/Services.h"
 #include "core/Text.h"
 #include "player/Player.h"
-
-namespace {
-BigInt Sum(const std::vector<BigInt>& window) {
-    BigInt total = 0;
-    for (const BigInt& entry : window) {
-        total += entry;
-    }
-    return total;
-}
-}  // namespace
 
 OnLineMgr::OnLineMgr() {
     minuteAllGoldValue.reserve(WINDOW_SIZE);
@@ -68,10 +59,10 @@ BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
 }
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {
-    if (m_MinuteTxt) {
-        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() +
-                             " 经验：" + Sum(minuteAllExpValue).ToString());
-    }
+    minuteText.Begin()
+        .AddFormat("每分钟金币：{0}", goldInWindow)
+        .AddFormat(" 经验：{0}", expInWindow)
+        .ShowIn(m_MinuteTxt);
 }
 
 void OnLineMgr::Update() {
@@ -79,19 +70,41 @@ void OnLineMgr::Update() {
         return;
     }
     float dt = DeltaTime();
-    if (tempTime < 1) {
+    if (tempTime < SAMPLE_SECONDS) {
         tempTime += dt;
-        if (tempTime >= 1) {
+        if (tempTime >= SAMPLE_SECONDS) {
             Sample();
         }
     }
-    if (currentTime < 60) {
+    if (currentTime < TRIM_SECONDS) {
         currentTime += dt;
-        if (currentTime >= 60) {
-            DropOldest(minuteAllGoldValue);
-            DropOldest(minuteAllExpValue);
+        if (currentTime >= TRIM_SECONDS) {
+            DropOldest();
             currentTime = 0;
         }
+    }
+}
+
+// Between samples and trims a frame only counts its time; a timer past its mark counts no more.
+uint64_t OnLineMgr::QuietFrames(float dt, uint64_t most) const {
+    if (!isInit) {
+        return most;
+    }
+    uint64_t quiet =
+        tempTime < SAMPLE_SECONDS ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most) : most;
+    return currentTime < TRIM_SECONDS ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet)
+                                      : quiet;
+}
+
+void OnLineMgr::PassQuietFrames(float dt, uint64_t frames) {
+    if (!isInit) {
+        return;
+    }
+    if (tempTime < SAMPLE_SECONDS) {
+        tempTime = FrameSums::After(tempTime, dt, frames);
+    }
+    if (currentTime < TRIM_SECONDS) {
+        currentTime = FrameSums::After(currentTime, dt, frames);
     }
 }
 
@@ -100,23 +113,30 @@ void OnLineMgr::Sample() {
     if (BattleSystem* battle = BattleSystem::instance) {
         if (battle->MonsterTotalGold != tempTotalGold) {
             minuteAllGoldValue.push_back(battle->MonsterTotalGold - tempTotalGold);
+            goldInWindow += minuteAllGoldValue.back();
         }
         if (battle->MonsterTotalExp != tempTotalExp) {
             minuteAllExpValue.push_back(battle->MonsterTotalExp - tempTotalExp);
+            expInWindow += minuteAllExpValue.back();
         }
         UpdateMinuteGoldExpTxt();
         tempTotalGold = battle->MonsterTotalGold;
         tempTotalExp = battle->MonsterTotalExp;
     }
     if (minuteAllGoldValue.size() >= WINDOW_SIZE) {
-        DropOldest(minuteAllGoldValue);
-        DropOldest(minuteAllExpValue);
+        DropOldest();
     }
     tempTime = 0;
 }
 
-void OnLineMgr::DropOldest(std::vector<BigInt>& window) {
+void OnLineMgr::DropOldest() {
+    DropOldest(minuteAllGoldValue, goldInWindow);
+    DropOldest(minuteAllExpValue, expInWindow);
+}
+
+void OnLineMgr::DropOldest(std::vector<BigInt>& window, BigInt& sum) {
     if (!window.empty()) {
+        sum -= window.front();
         window.erase(window.begin());
     }
 }
@@ -129,8 +149,8 @@ void OnLineMgr::WriteExitRecord() {
     // A fresh record each time: the sums are the window's now, not added to an earlier write.
     goldExpInfo = GoldExpInfo();
     goldExpInfo.ExitGameTime = Clock::LocalNow();
-    goldExpInfo.avgGold = Sum(minuteAllGoldValue);
-    goldExpInfo.avgExp = Sum(minuteAllExpValue);
+    goldExpInfo.avgGold = goldInWindow;
+    goldExpInfo.avgExp = expInWindow;
     prefs->SetString(GameTimeKey, goldExpInfo.ToJson());
 }
 
@@ -144,6 +164,8 @@ void OnLineMgr::OnApplicationQuit() {
 void OnLineMgr::Reset() {
     minuteAllGoldValue.clear();
     minuteAllExpValue.clear();
+    goldInWindow = 0;
+    expInWindow = 0;
     tempTime = 0;
     currentTime = 0;
     tempTotalGold = 0;
@@ -156,10 +178,8 @@ void OnLineMgr::Reset() {
 
 std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {
     static const RecordField<OnLineMgr> fields[] = {
-        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"),
-        FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
-        FieldOf<&OnLineMgr::tempTime>("tempTime"),
-        FieldOf<&OnLineMgr::currentTime>("currentTime"),
+        FieldOf<&OnLineMgr::GameTimeKey>("GameTimeKey"), FieldOf<&OnLineMgr::offlineTime>("offlineTime"),
+        FieldOf<&OnLineMgr::tempTime>("tempTime"),       FieldOf<&OnLineMgr::currentTime>("currentTime"),
         FieldOf<&OnLineMgr::isInit>("isInit"),
     };
     return fields;

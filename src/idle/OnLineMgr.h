@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/StatusText.h"
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "core/Component.h"
@@ -18,6 +19,9 @@ class OnLineMgr : public Component {
 public:
     static constexpr const char* KEY_PREFIX = "Time";
     static constexpr size_t WINDOW_SIZE = 60;
+    // Seconds between two samples of the battle's earnings, and between two trims of the window.
+    static constexpr float SAMPLE_SECONDS = 1.0f;
+    static constexpr float TRIM_SECONDS = 60.0f;
 
     OnLineMgr();
 
@@ -38,6 +42,8 @@ public:
 
     void Update() override;
     void OnApplicationQuit() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // The members the script runner reads.
     static std::span<const RecordField<OnLineMgr>> Fields();
@@ -60,5 +66,12 @@ public:
 private:
     void Sample();
     void PayAbsence();
-    static void DropOldest(std::vector<BigInt>& window);
+    // Both windows lose their oldest entry (a window that has one).
+    void DropOldest();
+    static void DropOldest(std::vector<BigInt>& window, BigInt& sum);
+
+    // The windows' sums, kept as entries come and go: the display asks for them every second.
+    BigInt goldInWindow = 0;
+    BigInt expInWindow = 0;
+    StatusText minuteText;
 };

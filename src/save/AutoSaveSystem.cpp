@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "core/Clock.h"
 #include "core/Format.h"
+#include "core/FrameSums.h"
 #include "core/Log.h"
 #include "core/Prefs.h"
 #include "core/Scene.h"
@@ -95,6 +96,17 @@ void AutoSaveSystem::Update() {
     }
 }
 
+uint64_t AutoSaveSystem::QuietFrames(float dt, uint64_t most) const {
+    return battleSystem ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most) : most;
+}
+
+void AutoSaveSystem::PassQuietFrames(float dt, uint64_t frames) {
+    if (battleSystem) {
+        saveTimer = FrameSums::After(saveTimer, dt, frames);
+        backupTimer = FrameSums::After(backupTimer, dt, frames);
+    }
+}
+
 void AutoSaveSystem::OnApplicationQuit() {
     // What was earned since the last autosave is kept too.
     if (battleSystem) {
@@ -140,10 +152,16 @@ void AutoSaveSystem::SaveGame() {
     if (!prefs) {
         return;
     }
-    GameData data = Collect();
-    std::string document = GameDataJson::Write(data);
+    bool backupDue = backupInterval <= backupTimer && GameDataName != DEFAULT_KEY;
+    if (!writesSaves) {
+        if (backupDue) {
+            backupTimer = 0;  // the backups keep their schedule
+        }
+        return;
+    }
+    std::string document = SaveDocument();
     prefs->SetString(GameDataName, document);
-    if (backupInterval <= backupTimer && GameDataName != DEFAULT_KEY) {
+    if (backupDue) {
         SaveBackups::Add(*prefs, GameDataName,
                          {GoldExpInfo::IsoText(Clock::LocalNow()), std::move(document)});
         backupTimer = 0;
@@ -156,6 +174,11 @@ void AutoSaveSystem::SaveGame() {
     if (prefs->Save()) {
         Log::Info("游戏已自动保存");
     }
+}
+
+std::string AutoSaveSystem::SaveDocument() const {
+    GameData data = Collect();
+    return GameDataJson::Write(data);
 }
 
 void AutoSaveSystem::ManualSaveGame() {

@@ -24,11 +24,15 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // Writes the save document now (and the exit record with it, in one commit); every
     // backupInterval seconds of play the document is kept as a backup too, in the same commit.
     void SaveGame();
     void ManualSaveGame();
+    // The save document of the game as it stands, as SaveGame writes it.
+    std::string SaveDocument() const;
     // After sign-in: the account's save (by its union identifier) into the game, then the idle
     // earnings, saved at once when the time away paid anything. False when a stored save could not
     // be read: it is kept under a key of its own and nothing of the game changes; the earnings then
@@ -66,6 +70,9 @@ public:
     int backupsKept = 0;
     // Configured by the scene: the game root is hidden until sign-in, where no lookup would find it.
     BattleSystem* battleSystem = nullptr;
+    // False on a copy of the game that is thrown away (the simulator's): its saves come due as ever
+    // but write nothing, since nobody would read them.
+    bool writesSaves = true;
     std::optional<GameData> cachedGameData;
     std::string GameDataName = DEFAULT_KEY;
 

@@ -118,6 +118,12 @@ void EquipmentUI::Update() {
     AutoDisassembleItems();
 }
 
+uint64_t EquipmentUI::QuietFrames(float, uint64_t most) const {
+    bool takes = AnyFilterOn() && std::any_of(Player::inventory.begin(), Player::inventory.end(),
+                                              [this](const EquipmentPtr& item) { return Doomed(*item); });
+    return takes ? 0 : most;
+}
+
 void EquipmentUI::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
@@ -365,7 +371,7 @@ void EquipmentUI::AutoDisassembleItems() {
     if (!AnyFilterOn()) {
         return;
     }
-    auto doomed = [this](const EquipmentPtr& item) { return !item->isLock && MatchesFilters(*item); };
+    auto doomed = [this](const EquipmentPtr& item) { return Doomed(*item); };
     // Nearly every frame nothing matches: the bag, its rows and the texts are left as they are.
     if (std::none_of(Player::inventory.begin(), Player::inventory.end(), doomed)) {
         return;
@@ -412,6 +418,10 @@ void EquipmentUI::DestroyRowOf(const EquipmentPtr& item) {
 bool EquipmentUI::AnyFilterOn() const {
     return std::any_of(std::begin(FILTERS), std::end(FILTERS),
                        [this](const Filter& filter) { return this->*filter.flag; });
+}
+
+bool EquipmentUI::Doomed(const Equipment& item) const {
+    return !item.isLock && MatchesFilters(item);
 }
 
 bool EquipmentUI::MatchesFilters(const Equipment& item) const {

@@ -30,6 +30,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Frames pass quietly while the filters take nothing.
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
 
     // The screen: both panels shown or hidden together, and the refresh of rows, count and totals.
     void ShowPanel(bool showEquipment);
@@ -128,6 +130,8 @@ private:
     void BindFilterToggles();
     bool AnyFilterOn() const;
     bool MatchesFilters(const Equipment& item) const;
+    // An item the filters take: unlocked, and matching one of them.
+    bool Doomed(const Equipment& item) const;
     // Breaks a carried item down for gold, its row with it.
     void BreakDown(const EquipmentPtr& item);
     void DestroyRowOf(const EquipmentPtr& item);

@@ -9,13 +9,11 @@
 #include "app/Simulator.h"
 #include "battle/BattleSystem.h"
 #include "core/StaticFields.h"
-#include "equipment/Equipment.h"
 #include "platform/LocalAccounts.h"
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
-#include "save/GameData.h"
-#include "save/GameDataJson.h"
 #include "support/CaseName.h"
+#include "support/SampleSaves.h"
 
 namespace fs = std::filesystem;
 
@@ -23,40 +21,6 @@ namespace {
 
 constexpr const char* NAME = "玩家";
 constexpr uint32_t SEED = 7;
-
-// A player some way into the game: a bag that fills up within the hour and a filter that breaks
-// down the commonest finds.
-std::string FillingBag() {
-    GameData data;
-    data.playerLevel = 20;
-    data.playerMaxExp = 40000;
-    data.playerGold = 5000;
-    data.strength = 10;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    data.autoDisassembleCommon = true;
-    for (int i = 0; i < 90; ++i) {
-        auto item = std::make_shared<Equipment>();
-        item->rarity = EquipmentRarity::Uncommon;
-        item->isLock = true;
-        data.inventory.push_back(item);
-    }
-    return GameDataJson::Write(data);
-}
-
-// A player whose cursed helmet takes so much defense that every monster wins.
-std::string Losing() {
-    GameData data;
-    data.playerLevel = 3;
-    data.playerMaxExp = 3000;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    auto helmet = std::make_shared<Equipment>();
-    helmet->type = EquipmentType::Helmet;
-    helmet->defense = -100;
-    data.equippedItems[EquipmentType::Helmet] = helmet;
-    return GameDataJson::Write(data);
-}
 
 struct Played {
     const char* what;
@@ -168,10 +132,11 @@ TEST_P(Simulation, TheRowsAreThoseOfAScriptedRunOfTheSameLengthAndTheSaveIsNever
     EXPECT_NE(err.str().find("idle-rpg: simulated 1 hour(s) of 玩家 in "), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulation, Simulation,
-                         testing::Values(Played{"a filling bag", FillingBag, &Simulator::Hour::disassembled},
-                                         Played{"a losing fight", Losing, &Simulator::Hour::deaths}),
-                         NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(
+    Simulation, Simulation,
+    testing::Values(Played{"a filling bag", SampleSaves::FillingBag, &Simulator::Hour::disassembled},
+                    Played{"a losing fight", SampleSaves::Losing, &Simulator::Hour::deaths}),
+    NameFromWhat());
 
 TEST_P(Simulation, AnAccountThatIsNotThereOrASaveThatCannotBeReadIsRefused) {
     AppOptions options = Options(AppOptions::Mode::Simulate);
