@@ -16,19 +16,6 @@ namespace {
 constexpr uint64_t FRAMES_BETWEEN_LOOKS = 4096;  // how often the play looks at signals and the progress
 }  // namespace
 
-// Each of these messages is the whole of its line, inside its colour.
-void Simulation::Tally::Hear(const std::string& message) {
-    std::string_view text(message);
-    text.remove_prefix(std::min(text.size(), text.find('>') + 1));
-    if (text.starts_with("获得了 ")) {
-        ++intoBag;
-    } else if (text.starts_with("背包已满，自动分解装备")) {
-        ++fullBag;
-    } else if (text.starts_with("玩家被击败了！")) {
-        ++deaths;
-    }
-}
-
 Simulation::Simulation(ScratchPrefs& store, const std::string& name, std::optional<uint32_t> seed,
                        TimePoint start, FastForward::Stepping how)
     : accounts(store, nullptr), stepping(how) {
@@ -51,7 +38,8 @@ Simulation::Simulation(ScratchPrefs& store, const std::string& name, std::option
         save->writesSaves = false;
     }
     if (BattleSystem* battle = BattleSystem::instance) {
-        battle->battleLogAdded.AddListener([this](const std::string& message) { tally.Hear(message); });
+        battle->itemFound.AddListener([this](bool intoBag) { ++(intoBag ? tally.intoBag : tally.fullBag); });
+        battle->playerDefeated.AddListener([this] { ++tally.deaths; });
     }
 }
 

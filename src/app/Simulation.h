@@ -39,12 +39,11 @@ public:
     static uint64_t FramesPerHour();
 
 private:
-    // What the battle log tells of an hour: the messages the battle writes for these moments.
+    // What the battle tells of an hour.
     struct Tally {
         long long intoBag = 0;
         long long fullBag = 0;
         long long deaths = 0;
-        void Hear(const std::string& message);
     };
 
     LocalAccounts accounts;

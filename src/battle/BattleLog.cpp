@@ -1,5 +1,6 @@
 #include "battle/BattleSystem.h"
 #include "core/Color.h"
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Text.h"
 
@@ -42,8 +43,46 @@ void BattleSystem::AddColoredBattleLog(std::string_view logMessage, std::string_
 
 void BattleSystem::AddBattleLog(std::string logMessage) {
     battleLogs.push_front(std::move(logMessage));
+    waiting.emplace_front();
+    Added();
+}
+
+void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first) {
+    battleLogs.emplace_front();
+    waiting.push_front({type, templ, first, 0, false});
+    ++waitingCount;
+    Added();
+}
+
+void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first,
+                                     const BigInt& second) {
+    battleLogs.emplace_front();
+    waiting.push_front({type, templ, first, second, true});
+    ++waitingCount;
+    Added();
+}
+
+std::string BattleSystem::WaitingMessage::Make() const {
+    return WrapColor(ColourOf(type), two ? Format(templ, first, second) : Format(templ, first));
+}
+
+void BattleSystem::MakeWaitingMessages() const {
+    for (size_t i = 0; waitingCount > 0 && i < waiting.size(); ++i) {
+        if (!waiting[i].templ.empty()) {
+            battleLogs[i] = waiting[i].Make();
+            waiting[i] = {};
+            --waitingCount;
+        }
+    }
+}
+
+// The newest message is in: its hearers hear it, the oldest leaves past the bound, the text follows.
+void BattleSystem::Added() {
     ++unshownMessages;
-    battleLogAdded.Invoke(battleLogs.front());
+    if (battleLogAdded.ListenerCount() > 0) {
+        MakeWaitingMessages();
+        battleLogAdded.Invoke(battleLogs.front());
+    }
     if (battleLogs.size() > MAX_LOG_COUNT) {
         // The oldest leaves the text too, unless it never reached it.
         if (unshownMessages == battleLogs.size()) {
@@ -51,7 +90,9 @@ void BattleSystem::AddBattleLog(std::string logMessage) {
         } else {
             leavingBytes += battleLogs.back().size() + 1;
         }
+        waitingCount -= !waiting.back().templ.empty();
         battleLogs.pop_back();
+        waiting.pop_back();
     }
     ShowBattleLogChanges();
 }
@@ -73,6 +114,7 @@ void BattleSystem::ShowBattleLogChanges() {
 }
 
 void BattleSystem::WriteNow() {
+    MakeWaitingMessages();
     sbBattleLog.clear();
     for (size_t i = 0; i < unshownMessages; ++i) {
         sbBattleLog += battleLogs[i];
@@ -116,6 +158,7 @@ void BattleSystem::UpdateBattleLogDisplay() {
         return;
     }
     uiText_BattleLog->SetRichText(true);
+    MakeWaitingMessages();
     sbBattleLog.clear();
     for (const std::string& line : battleLogs) {
         sbBattleLog += line;

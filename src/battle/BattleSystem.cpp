@@ -47,9 +47,7 @@ void BattleSystem::OnDestroy() {
     }
     // Texts that wait for the battle to write them get their writes now, while it is still here.
     SettleLogText();
-    for (StatusText* text : status.All()) {
-        text->Settle();
-    }
+    status.Settle();
 }
 
 void BattleSystem::Update() {
@@ -147,10 +145,9 @@ void BattleSystem::Wjgj() {
     if (Log::HasListeners()) {
         Log::Info(Format("玩家攻击怪物，造成伤害: {0}, 怪物剩余生命: {1}", damage, monster.currentHealth));
     }
-    AddBattleLogWithSmartColors(
-        Format("玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", damage,
-               monster.currentHealth),
-        LogType::PlayerDamage);
+    AddBattleLogLater(LogType::PlayerDamage,
+                      "玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", damage,
+                      monster.currentHealth);
     if (monster.currentHealth <= 0) {
         KillSequence();
     }
@@ -164,8 +161,7 @@ void BattleSystem::KillSequence() {
                          currentMonster->expReward));
     }
     AddBattleLogWithSmartColors("怪物被击败！", LogType::MonsterDeath);
-    AddBattleLogWithSmartColors(Format("获得 <color=orange>{0}</color> 经验值", currentMonster->expReward),
-                                LogType::ExpGain);
+    AddBattleLogLater(LogType::ExpGain, "获得 <color=orange>{0}</color> 经验值", currentMonster->expReward);
     sxjj();
     zbjj();
     UpdateDisplay();
@@ -188,13 +184,13 @@ void BattleSystem::Gwgj() {
         Log::Info(
             Format("怪物攻击玩家，造成伤害: {0}, 玩家剩余生命: {1}", damage, Player::playerCurrentHealth));
     }
-    AddBattleLogWithSmartColors(
-        Format("怪物对玩家造成了 <color=blue>{0:F2}</color> 点伤害，玩家剩余生命: {1:F2}", damage,
-               Player::playerCurrentHealth),
-        LogType::MonsterDamage);
+    AddBattleLogLater(LogType::MonsterDamage,
+                      "怪物对玩家造成了 <color=blue>{0:F2}</color> 点伤害，玩家剩余生命: {1:F2}", damage,
+                      Player::playerCurrentHealth);
     if (Player::playerCurrentHealth <= 0) {
         Fhff();
         AddBattleLogWithSmartColors("玩家被击败了！", LogType::PlayerDeath);
+        playerDefeated.Invoke();
     }
     UpdateDisplay();
     UpdateBattleLogDisplay();

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/StatusText.h"
+#include "battle/StatusDisplay.h"
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
@@ -76,11 +76,18 @@ public:
     void AddBattleLogWithSmartColors(std::string_view logMessage, LogType logType);
     void AddColoredBattleLog(std::string_view logMessage, std::string_view colorCode);
     void AddBattleLog(std::string logMessage);
-    const std::deque<std::string>& BattleLogs() const { return battleLogs; }
+    const std::deque<std::string>& BattleLogs() const {
+        MakeWaitingMessages();
+        return battleLogs;
+    }
     // Raised with each message as it is added, markup included (the headless runner prints them).
     Event<const std::string&> battleLogAdded;
     // Raised once the battle has started; the save game hands over a monster that waited for it.
     Event<> battleStarted;
+    // Raised as a find goes into the bag (true), or is sold at once for a full bag (false).
+    Event<bool> itemFound;
+    // Raised when the player falls.
+    Event<> playerDefeated;
 
     // Status display.
     void UpdateDisplay();
@@ -149,7 +156,25 @@ private:
     std::string GetMonsterTypeName(MonsterType type) const;
     std::string GetMonsterRankName(MonsterRank rank) const;
 
-    std::deque<std::string> battleLogs;
+    // A message of numbers (an attack's, a payout's) waits to be made until somebody reads the log:
+    // the fight writes one with every attack, and a game played without a window may have no reader.
+    struct WaitingMessage {
+        LogType type = LogType::Info;
+        std::string_view templ;  // empty: nothing waits
+        BigInt first, second;
+        bool two = false;
+        std::string Make() const;
+    };
+    // `templ` is a literal with {0} (and {1}) for the numbers.
+    void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first);
+    void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first, const BigInt& second);
+    void Added();
+    void MakeWaitingMessages() const;
+
+    // battleLogs[i] waits in waiting[i] while it is not made yet.
+    mutable std::deque<std::string> battleLogs;
+    mutable std::deque<WaitingMessage> waiting;
+    mutable size_t waitingCount = 0;
     std::string sbBattleLog;  // sb: the builder the log text is joined in
     // The log's text element as it was when it last showed the whole log, and what the log has
     // gained in front (its newest messages) and lost at the back (bytes of its oldest) since.
@@ -158,16 +183,8 @@ private:
     size_t unshownMessages = 0;
     size_t leavingBytes = 0;
 
-    // The texts of the status display as they were last written.
-    struct StatusTexts {
-        StatusText playerPanel, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
-            monsterHealth;
-        std::array<StatusText*, 8> All() {
-            return {&playerPanel, &statPoints,  &monsterPanel, &dropChances,
-                    &bonuses,     &attackSpeed, &playerHealth, &monsterHealth};
-        }
-    };
-    StatusTexts status;
+    // The status display: what it last found, and its texts and bars made from that when read.
+    StatusDisplay status;
 
     static const StaticFields classFields;
 };

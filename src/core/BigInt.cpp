@@ -230,6 +230,12 @@ BigInt::BigInt(BigInt&& other) noexcept {
 BigInt& BigInt::operator=(const BigInt& other) {
     if (this == &other)
         return *this;
+    // The common case, both small: all the local limbs at once, a fixed copy without a call.
+    if (IsLocal() && other.IsLocal()) {
+        std::copy(std::begin(other.local), std::end(other.local), local);
+        value.get_mpz_t()->_mp_size = other.Raw()->_mp_size;
+        return *this;
+    }
     if (!IsLocal() && mpz_size(other.Raw()) > LOCAL_LIMBS) {
         mpz_set(Owned(), other.Raw());  // reuses the limbs already allocated
         return *this;

@@ -28,10 +28,11 @@ struct Sums {
     std::vector<float> values{0.0f};
     bool still = false;
     std::array<std::pair<uint32_t, size_t>, size_t{1} << RECENT_BITS> recent{};  // bits, place + 1
+    // The first sum at or past each mark lately asked about (a timer's interval), by the mark's bits.
+    std::array<std::pair<uint32_t, size_t>, size_t{1} << RECENT_BITS> reaching{};
 
-    std::pair<uint32_t, size_t>& RecentOf(uint32_t bits) {
-        return recent[(bits * 2654435761u) >> (32 - RECENT_BITS)];
-    }
+    static size_t Slot(uint32_t bits) { return (bits * 2654435761u) >> (32 - RECENT_BITS); }
+    std::pair<uint32_t, size_t>& RecentOf(uint32_t bits) { return recent[Slot(bits)]; }
 };
 
 bool Steps(float dt) {
@@ -41,12 +42,15 @@ bool Steps(float dt) {
 // A game plays one or two frame lengths; a deque keeps the sums where they are as others join.
 Sums& SumsOf(float dt) {
     static std::deque<Sums> known;
-    for (Sums& sums : known) {
-        if (std::bit_cast<uint32_t>(sums.dt) == std::bit_cast<uint32_t>(dt)) {
-            return sums;
-        }
+    static Sums* last = nullptr;
+    auto bits = std::bit_cast<uint32_t>(dt);
+    if (last && std::bit_cast<uint32_t>(last->dt) == bits) {
+        return *last;
     }
-    return known.emplace_back(Sums{dt});
+    auto found = std::find_if(known.begin(), known.end(),
+                              [bits](const Sums& sums) { return std::bit_cast<uint32_t>(sums.dt) == bits; });
+    last = found != known.end() ? &*found : &known.emplace_back(Sums{dt});
+    return *last;
 }
 
 bool GrowOne(Sums& sums) {
@@ -112,6 +116,24 @@ std::optional<size_t> PlaceOf(Sums& sums, float timer) {
     return place;
 }
 
+// The place of the first sum at or past the mark; past the last sum when none is.
+size_t Reaching(Sums& sums, float mark) {
+    auto bits = std::bit_cast<uint32_t>(mark);
+    auto& [known, place] = sums.reaching[Sums::Slot(bits)];
+    if (place > 0 && known == bits) {
+        return place - 1;
+    }
+    GrowTo(sums, mark);
+    auto reached = static_cast<size_t>(std::lower_bound(sums.values.begin(), sums.values.end(), mark) -
+                                       sums.values.begin());
+    // Past the last sum it may yet be reached once the sums grow further.
+    if (reached < sums.values.size()) {
+        known = bits;
+        place = reached + 1;
+    }
+    return reached;
+}
+
 // Frame by frame, for a timer off the sums and for the scene's clock.
 template <class T>
 uint64_t CountShortOf(T timer, float dt, T mark, uint64_t most) {
@@ -152,13 +174,11 @@ uint64_t FrameSums::FramesShortOf(float timer, float dt, float mark, uint64_t mo
     if (Steps(dt)) {
         Sums& sums = SumsOf(dt);
         if (std::optional<size_t> place = PlaceOf(sums, timer)) {
-            GrowTo(sums, mark);
-            auto after = sums.values.begin() + static_cast<std::ptrdiff_t>(*place) + 1;
-            auto reached = std::lower_bound(after, sums.values.end(), mark);
-            if (reached == sums.values.end() && sums.still) {
+            size_t reached = Reaching(sums, mark);
+            if (reached == sums.values.size() && sums.still) {
                 return most;
             }
-            return std::min(most, static_cast<uint64_t>(reached - after));
+            return reached > *place ? std::min(most, static_cast<uint64_t>(reached - *place - 1)) : 0;
         }
     }
     return CountShortOf(timer, dt, mark, most);

@@ -127,6 +127,7 @@ void Scene::DontDestroyOnLoad(SceneObject& object) {
     if (object.parent) {
         std::erase(object.parent->children, &object);
         object.parent = nullptr;
+        MarkStructureChanged();
         if (object.activeSelf) {
             WaitInHierarchy(object);
         }

@@ -9,7 +9,11 @@
 #include "core/Text.h"
 #include "player/Player.h"
 
-OnLineMgr::OnLineMgr() {
+OnLineMgr::OnLineMgr()
+    : minuteText([this](Widget& text) {
+          static_cast<Text&>(text).SetText("每分钟金币：" + goldShown.ToString() + " 经验：" +
+                                           expShown.ToString());
+      }) {
     minuteAllGoldValue.reserve(WINDOW_SIZE);
     minuteAllExpValue.reserve(WINDOW_SIZE);
 }
@@ -59,10 +63,9 @@ BigInt OnLineMgr::DateTimeToBigInteger(TimePoint::duration span) {
 }
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {
-    minuteText.Begin()
-        .AddFormat("每分钟金币：{0}", goldInWindow)
-        .AddFormat(" 经验：{0}", expInWindow)
-        .ShowIn(m_MinuteTxt);
+    goldShown = goldInWindow;
+    expShown = expInWindow;
+    minuteText.Into(m_MinuteTxt);
 }
 
 void OnLineMgr::Update() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/StatusText.h"
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "core/Component.h"
+#include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "idle/GoldExpInfo.h"
 
@@ -73,5 +73,8 @@ private:
     // The windows' sums, kept as entries come and go: the display asks for them every second.
     BigInt goldInWindow = 0;
     BigInt expInWindow = 0;
-    StatusText minuteText;
+    // The sums the display was last asked to show, and its text made from them once it is read.
+    BigInt goldShown = 0;
+    BigInt expShown = 0;
+    LaterWrite minuteText;
 };

@@ -142,16 +142,32 @@ void EquipmentUI::ShowPanel(bool showEquipment) {
 
 // Rows are only ever added here: whatever takes an item out of the bag takes its row away too.
 void EquipmentUI::UpdateUI() {
-    for (const EquipmentPtr& item : Player::inventory) {
-        if (!EquipmentObjPairs.contains(item)) {
-            SceneObject& row = GetScene().Instantiate(inventoryItemPrefab, inventoryContent);
-            row.GetComponent<InventoryItemUI>()->Initialize(item);
-            EquipmentObjPairs.emplace(item, &row);
+    if (!RowsStillCover()) {
+        for (const EquipmentPtr& item : Player::inventory) {
+            if (!EquipmentObjPairs.contains(item)) {
+                SceneObject& row = GetScene().Instantiate(inventoryItemPrefab, inventoryContent);
+                row.GetComponent<InventoryItemUI>()->Initialize(item);
+                EquipmentObjPairs.emplace(item, &row);
+            }
         }
+        rowsMadeFor.clear();
+        for (const EquipmentPtr& item : Player::inventory) {
+            rowsMadeFor.push_back(item.get());
+        }
+        rowsCounted = EquipmentObjPairs.size();
     }
     inventoryCountText->SetText(
         Format("背包: {0}/{1}", Player::inventory.size(), Player::MAX_INVENTORY_SIZE));
     UpdateTotalStats();
+}
+
+// Every kill refreshes the screen, and nearly always the bag is as it was: each item of it had its
+// row the last time, and a row can only have gone since with its item or, leaving the bag as it
+// was, by counting one row fewer.
+bool EquipmentUI::RowsStillCover() const {
+    return EquipmentObjPairs.size() == rowsCounted && Player::inventory.size() == rowsMadeFor.size() &&
+           std::equal(Player::inventory.begin(), Player::inventory.end(), rowsMadeFor.begin(),
+                      [](const EquipmentPtr& item, const Equipment* made) { return item.get() == made; });
 }
 
 void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "battle/InventoryDisplay.h"
 #include "core/BigInt.h"
@@ -128,6 +129,7 @@ public:
 
 private:
     void BindFilterToggles();
+    bool RowsStillCover() const;
     bool AnyFilterOn() const;
     bool MatchesFilters(const Equipment& item) const;
     // An item the filters take: unlocked, and matching one of them.
@@ -140,4 +142,8 @@ private:
     void ShowWornItem(const EquipmentPtr& worn);
     void ShowPrices(const Equipment& item);
     Routine UpgradeAll();
+
+    // The bag as UpdateUI last gave each of its items a row, and how many rows there were then.
+    std::vector<const Equipment*> rowsMadeFor;
+    size_t rowsCounted = 0;
 };
