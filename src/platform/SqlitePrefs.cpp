@@ -95,6 +95,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
 
 SqlitePrefs::~SqlitePrefs() {
     sqlite3_finalize(selectValue);
+    sqlite3_finalize(selectKey);
     sqlite3_finalize(upsertValue);
     sqlite3_close_v2(db);
 }
@@ -117,6 +118,8 @@ bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
            Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
            sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                               &selectValue, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                              &selectKey, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(db,
                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
@@ -124,7 +127,7 @@ bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
-    return pending.contains(key) || ReadCommitted(key).has_value();
+    return pending.contains(key) || HasCommitted(key);
 }
 
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
@@ -167,6 +170,17 @@ std::optional<std::string> SqlitePrefs::ReadCommitted(const std::string& key) co
     sqlite3_reset(selectValue);
     sqlite3_clear_bindings(selectValue);
     return value;
+}
+
+bool SqlitePrefs::HasCommitted(const std::string& key) const {
+    BindText(selectKey, 1, key);
+    int step = sqlite3_step(selectKey);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        Log::Error(fmt::format("读取存档失败（{}）", sqlite3_errmsg(db)));
+    }
+    sqlite3_reset(selectKey);
+    sqlite3_clear_bindings(selectKey);
+    return step == SQLITE_ROW;
 }
 
 bool SqlitePrefs::CommitPending() {

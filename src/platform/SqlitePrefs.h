@@ -37,11 +37,14 @@ private:
     explicit SqlitePrefs(sqlite3* connection) : db(connection) {}
     bool Prepare(Durability durability, std::string& error);
     std::optional<std::string> ReadCommitted(const std::string& key) const;
+    // Whether the key is committed, without reading its value (a save is 30 KB).
+    bool HasCommitted(const std::string& key) const;
     bool CommitPending();
     bool Execute(const char* sql);
 
     sqlite3* db;
     sqlite3_stmt* selectValue = nullptr;
+    sqlite3_stmt* selectKey = nullptr;
     sqlite3_stmt* upsertValue = nullptr;
     std::map<std::string, std::string> pending;
 };

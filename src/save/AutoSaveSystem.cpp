@@ -159,11 +159,11 @@ void AutoSaveSystem::SaveGame() {
         }
         return;
     }
-    std::string document = SaveDocument();
+    GameData data = Collect();
+    GameDataJson::Write(data, document, documentItems);
     prefs->SetString(GameDataName, document);
     if (backupDue) {
-        SaveBackups::Add(*prefs, GameDataName,
-                         {GoldExpInfo::IsoText(Clock::LocalNow()), std::move(document)});
+        SaveBackups::Add(*prefs, GameDataName, {GoldExpInfo::IsoText(Clock::LocalNow()), document});
         backupTimer = 0;
         ++backupsKept;
     }

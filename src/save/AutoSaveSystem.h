@@ -10,6 +10,7 @@
 #include "core/Component.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
+#include "save/ItemTexts.h"
 #include "save/SaveExport.h"
 #include "screens/CachedMonsterSource.h"
 
@@ -87,4 +88,9 @@ private:
     void NotifyStatUIUpdate();
     // Keeps an unreadable save under a key of its own before anything can write its key again.
     std::string KeepUnreadable(const std::string& text);
+
+    // Where each save's document is written, the memory of the last one reused, and the texts of
+    // its items, reused for the items that stay as they were.
+    std::string document;
+    ItemTexts documentItems;
 };

@@ -98,6 +98,12 @@ void CountSet(std::vector<std::pair<MonsterType, int>>& sets, MonsterType set) {
 
 }  // namespace
 
+EquipmentUI::EquipmentUI()
+    : countText([this](Widget& text) {
+          static_cast<Text&>(text).SetText(Format("背包: {0}/{1}", shownCount, Player::MAX_INVENTORY_SIZE));
+      }),
+      totalsText([this](Widget& text) { static_cast<Text&>(text).SetText(TotalStatsText()); }) {}
+
 void EquipmentUI::Awake() {
     Instance = this;
 }
@@ -156,8 +162,8 @@ void EquipmentUI::UpdateUI() {
         }
         rowsCounted = EquipmentObjPairs.size();
     }
-    inventoryCountText->SetText(
-        Format("背包: {0}/{1}", Player::inventory.size(), Player::MAX_INVENTORY_SIZE));
+    shownCount = Player::inventory.size();
+    countText.Into(inventoryCountText);
     UpdateTotalStats();
 }
 
@@ -451,25 +457,31 @@ bool EquipmentUI::MatchesFilters(const Equipment& item) const {
     return rarity < std::size(RARITY_FILTERS) && this->*RARITY_FILTERS[rarity];
 }
 
+// The totals are summed now; their text is made when somebody reads it: every kill refreshes the
+// screen.
 void EquipmentUI::UpdateTotalStats() {
-    StatList totals;
-    std::vector<std::pair<MonsterType, int>> sets;
+    shownTotals.clear();
+    shownSets.clear();
     for (const auto& [slot, item] : Player::equippedItems) {
         for (const auto& [name, value] : item->GetStats()) {
-            AddTo(totals, name, value);
+            AddTo(shownTotals, name, value);
         }
         if (item->isSetItem) {
-            CountSet(sets, item->setType);
+            CountSet(shownSets, item->setType);
         }
     }
+    totalsText.Into(totalStatsText);
+}
+
+std::string EquipmentUI::TotalStatsText() const {
     std::string text = "装备总属性:\n";
-    for (const auto& [name, value] : totals) {
+    for (const auto& [name, value] : shownTotals) {
         text += Format("{0}: {1}\n", name, value);
     }
-    for (const auto& [set, count] : sets) {
+    for (const auto& [set, count] : shownSets) {
         text += Format("{0}:({1})\n", SetBonus::GetSetTypeNameByMonsterType(set), count);
     }
-    totalStatsText->SetText(std::move(text));
+    return text;
 }
 
 std::span<const RecordField<EquipmentUI>> EquipmentUI::Fields() {

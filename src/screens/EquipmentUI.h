@@ -11,9 +11,11 @@
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
+#include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "core/Routine.h"
 #include "core/Scene.h"
+#include "equipment/Equipment.h"
 #include "player/Player.h"
 
 class Button;
@@ -25,6 +27,8 @@ class EquipmentUI : public Component, public InventoryDisplay {
 public:
     // The live screen, for the battle, the save game and the rows.
     static inline EquipmentUI* Instance = nullptr;
+
+    EquipmentUI();
 
     // Engine moments: set-up when started, the automatic disassembly every frame.
     void Awake() override;
@@ -143,7 +147,15 @@ private:
     void ShowPrices(const Equipment& item);
     Routine UpgradeAll();
 
+    std::string TotalStatsText() const;
+
     // The bag as UpdateUI last gave each of its items a row, and how many rows there were then.
     std::vector<const Equipment*> rowsMadeFor;
     size_t rowsCounted = 0;
+    // What the count and the total stats last found, and their texts made from it once read.
+    size_t shownCount = 0;
+    StatList shownTotals;
+    std::vector<std::pair<MonsterType, int>> shownSets;
+    LaterWrite countText;
+    LaterWrite totalsText;
 };
