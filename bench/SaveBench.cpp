@@ -1,5 +1,6 @@
-// What saving and loading an account costs with a full bag on the desktop's store: the save
-// document written and committed, the save read back into a game, and a frame that autosaves.
+// What saving and loading an account costs with a full bag, on the desktop's store (argument 0)
+// and on one in memory (argument 1): the save document written and committed, the save read back
+// into a game, and a frame that autosaves.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,11 +12,12 @@
 #include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "equipment/Equipment.h"
+#include "platform/ScratchPrefs.h"
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
-#include "screens/EquipmentUI.h"
 #include "scene/GameScene.h"
+#include "screens/EquipmentUI.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -36,21 +38,23 @@ EquipmentPtr Item(EquipmentType type, int n) {
     return item;
 }
 
-// The game scene signed in on a store in a folder of its own, with 100 items carried and six worn.
+// The game scene signed in on a store in a folder of its own (or in memory), with 100 items carried
+// and six worn.
 struct SavedGame {
-    SavedGame() {
+    explicit SavedGame(bool inMemory) {
         ResetGameState();
         folder = (std::filesystem::temp_directory_path() / "idle-rpg-bench-XXXXXX").string();
         mkdtemp(folder.data());
         std::string error;
         store = SqlitePrefs::Open(folder + "/prefs.sqlite3", error);
-        services.record.prefs = store.get();
+        services.record.prefs = inMemory ? static_cast<Prefs*>(&scratch) : store.get();
         services.accounts.signedIn->unionId = "0f8fad5b-d9cb-469f-a165-70867728950e";
         scene.AddScene(GAME_SCENE, BuildGameScene);
         scene.LoadSceneNow(GAME_SCENE);
         scene.Tick(Scene::FRAME_SECONDS);
         for (int slot = 0; slot < EnumCount<EquipmentType>; ++slot) {
-            Player::equippedItems[static_cast<EquipmentType>(slot)] = Item(static_cast<EquipmentType>(slot), slot);
+            Player::equippedItems[static_cast<EquipmentType>(slot)] =
+                Item(static_cast<EquipmentType>(slot), slot);
         }
         for (int n = 0; n < Player::MAX_INVENTORY_SIZE; ++n) {
             Player::inventory.push_back(Item(static_cast<EquipmentType>(n % 6), n));
@@ -68,22 +72,23 @@ struct SavedGame {
 
     std::string folder;
     std::unique_ptr<SqlitePrefs> store;
+    ScratchPrefs scratch;
     TestServices services;
     Scene scene{services.record};
     AutoSaveSystem* save = nullptr;
 };
 
 void BM_SaveGameOfAFullBag(benchmark::State& state) {
-    SavedGame game;
+    SavedGame game(state.range(0) == 1);
     for (auto _ : state) {
         game.save->SaveGame();
     }
 }
-BENCHMARK(BM_SaveGameOfAFullBag)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGameOfAFullBag)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Each load meets the screen as a sign-in does, without rows: the bag is cleared between loads.
 void BM_LoadGameOfAFullBag(benchmark::State& state) {
-    SavedGame game;
+    SavedGame game(state.range(0) == 1);
     std::string account = game.save->GameDataName;
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,15 +98,15 @@ void BM_LoadGameOfAFullBag(benchmark::State& state) {
         game.save->LoadGame(account);
     }
 }
-BENCHMARK(BM_LoadGameOfAFullBag)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadGameOfAFullBag)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithAnAutosave(benchmark::State& state) {
-    SavedGame game;
+    SavedGame game(state.range(0) == 1);
     for (auto _ : state) {
         game.save->saveTimer = game.save->saveInterval;
         game.scene.Tick(Scene::FRAME_SECONDS);
     }
 }
-BENCHMARK(BM_FrameWithAnAutosave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithAnAutosave)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 class APIClient : public Component {
 public:
+    // It draws its buttons in the GUI pass and has no frame step.
+    APIClient() { receivesUpdates = false; }
     void OnGUI(Gui& gui) override;
 
     // The fixed test values, configured on the client.

@@ -20,6 +20,10 @@ void LoginPanel::Awake() {
 }
 
 void LoginPanel::OnDestroy() {
+    StopMirroring();
+}
+
+void LoginPanel::StopMirroring() {
     if (logSubscription) {
         Log::Unsubscribe(logSubscription);
         logSubscription = 0;
@@ -113,6 +117,9 @@ void LoginPanel::LoginSuccess() {
         game->SetActive(true);
     }
     GameObject().SetActive(false);
+    // Behind the game until a sign-out builds the screen anew, the mirror shows its lines to nobody;
+    // without it a game that writes no log file need not build its lines at all.
+    StopMirroring();
     AutoSaveSystem = GetScene().FindObjectOfType<::AutoSaveSystem>();
     const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
     if (AutoSaveSystem && account && !AutoSaveSystem->LoadGame(account->unionId)) {

@@ -27,6 +27,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // Frames pass quietly while no new log line waits to be shown.
+    uint64_t QuietFrames(float, uint64_t most) const override { return mirrorChanged ? 0 : most; }
 
     // The silent sign-in with the account already known; wires the login button when there is none.
     Routine LoginAsync();
@@ -59,6 +61,7 @@ private:
     Routine OfferBackup(std::string unionId);
     void ShowMirroredLog();
     void GreetLastAccount(const AccountSdk& accounts);
+    void StopMirroring();
 
     int logSubscription = 0;
     std::deque<std::string> mirroredLines;

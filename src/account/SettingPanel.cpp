@@ -77,6 +77,10 @@ void SettingPanel::Update() {
     }
 }
 
+uint64_t SettingPanel::QuietFrames(float, uint64_t most) const {
+    return save && save->backupsKept != shownBackups ? 0 : most;
+}
+
 void SettingPanel::CDKExchange() {
     std::string code = InputField_CDK ? InputField_CDK->GetText() : std::string();
     Log::Info(code);

@@ -27,6 +27,8 @@ public:
     void Start() override;
     // Shows the backups again whenever the save has kept a new one.
     void Update() override;
+    // Frames pass quietly while the list shows every backup kept.
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
 
     // The redeem button: the typed code, signed and sent for the signed-in account; cdkResultText
     // follows the request and then says what came of it.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/StopSignals.h"
 #include "app/TerminalText.h"
 #include "battle/BattleSystem.h"
+#include "core/FastForward.h"
 #include "core/Log.h"
 
 namespace {
@@ -46,6 +48,20 @@ int OutputStatus() {
     }
     return AppOptions::EXIT_OK;
 }
+// 60 frames a second of the wall clock, each frame's lines out as it ends; a count below 0: no end.
+template <class Going>
+void PlayInRealTime(GameApp& app, long long frames, const Going& going) {
+    using Clock = std::chrono::steady_clock;
+    auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
+    auto nextFrame = Clock::now();
+    for (long long frame = 0; frame != frames && going(); ++frame) {
+        app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
+        FlushOutput();
+        nextFrame += frameLength;
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
 }  // namespace
 
 int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
@@ -56,20 +72,16 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
             [ansi](const std::string& message) { Print(TerminalText::FromMarkup(message, ansi) + '\n'); });
     }
 
-    using Clock = std::chrono::steady_clock;
-    auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Scene::FRAME_SECONDS));
-    auto nextFrame = Clock::now();
     long long frames = options.seconds ? FramesFor(*options.seconds).value_or(0) : -1;
-    for (long long frame = 0;
-         frame != frames && !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
-         ++frame) {
-        app.Tick(static_cast<float>(Scene::FRAME_SECONDS));
-        if (!options.fast) {
-            FlushOutput();
-            nextFrame += frameLength;
-            std::this_thread::sleep_until(nextFrame);
-        }
+    auto going = [&app] {
+        return !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
+    };
+    if (options.fast) {
+        // Without --seconds it plays until stopped: as many frames as a count can hold.
+        FastForward::Play(app.GetScene(), frames < 0 ? UINT64_MAX : static_cast<uint64_t>(frames),
+                          static_cast<float>(Scene::FRAME_SECONDS), {}, [&going] { return !going(); });
+    } else {
+        PlayInRealTime(app, frames, going);
     }
     int status = OutputStatus();
     app.Quit();

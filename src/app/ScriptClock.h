@@ -2,6 +2,8 @@
 // time of the frames the script runs; local time is the zone of the process (TZ).
 #pragma once
 
+#include <cstdint>
+
 #include "core/Clock.h"
 
 class ScriptClock : public ClockSource {
@@ -10,8 +12,9 @@ public:
     int UtcOffsetSeconds(TimePoint at) const override;
 
     void Set(TimePoint moment) { now = moment; }
-    // Moves the clock on (never back); it stops at the last moment it can hold.
-    void Advance(double seconds);
+    // Moves on by `seconds`, `times` over, to where as many single moves would take it; it stops
+    // at the last moment it can hold.
+    void Advance(double seconds, uint64_t times = 1);
 
 private:
     TimePoint now;

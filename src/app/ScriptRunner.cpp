@@ -257,9 +257,7 @@ bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
         reason = "frames takes a count and optionally the seconds of each frame (a finite number)";
         return false;
     }
-    for (long long i = 0; i < count && !StopSignals::Received(); ++i) {
-        Tick(static_cast<float>(dt));
-    }
+    Play(count, static_cast<float>(dt));
     return true;
 }
 
@@ -273,9 +271,7 @@ bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
         reason = "advance takes a number of seconds (finite, from 0 to 1.5e17)";
         return false;
     }
-    for (long long i = *frames; i > 0 && !StopSignals::Received(); --i) {
-        Tick(static_cast<float>(Scene::FRAME_SECONDS));
-    }
+    Play(*frames, static_cast<float>(Scene::FRAME_SECONDS));
     return true;
 }
 

@@ -82,6 +82,9 @@ private:
     void MoveClock(const ClockMove& move);
     // From now on the game reads the script's clock, standing at the system's time until moved.
     void TakeClock();
+    // That many frames until a signal stops them: headless, jumping over those in which nothing
+    // happens; in the window, each played and drawn.
+    void Play(long long frames, float dt);
 
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>

@@ -8,6 +8,7 @@
 #include "app/ScriptValue.h"
 #include "app/ScriptView.h"
 #include "app/StopSignals.h"
+#include "core/FastForward.h"
 #include "core/Http.h"
 #include "core/Prefs.h"
 #include "idle/GoldExpInfo.h"
@@ -27,6 +28,24 @@ void ScriptRunner::Tick(float dt) {
     if (view) {
         view->ShowFrame();
     }
+}
+
+void ScriptRunner::Play(long long frames, float dt) {
+    // In the window every frame is played and drawn, as in play.
+    if (view) {
+        for (long long i = 0; i < frames && !StopSignals::Received(); ++i) {
+            Tick(dt);
+        }
+        return;
+    }
+    FastForward::Play(
+        app.GetScene(), static_cast<uint64_t>(frames), dt,
+        [this, dt](uint64_t passed) {
+            if (clockSet) {
+                clock.Advance(dt, passed);
+            }
+        },
+        [] { return StopSignals::Received() != 0; });
 }
 
 void ScriptRunner::AnswerSignIns() {

@@ -5,48 +5,21 @@
 
 #include <chrono>
 
-#include "account/UserInfoMgr.h"
-#include "app/HeadlessRunner.h"
-#include "app/ScriptClock.h"
+#include "app/Simulation.h"
 #include "app/StopSignals.h"
 #include "app/StoredAccount.h"
-#include "battle/BattleSystem.h"
 #include "core/ControlCharacters.h"
-#include "core/Random.h"
-#include "core/Scene.h"
-#include "core/Services.h"
-#include "core/StaticFields.h"
 #include "platform/LocalAccounts.h"
 #include "platform/ScratchPrefs.h"
 #include "platform/SqlitePrefs.h"
 #include "platform/SystemClock.h"
-#include "player/Player.h"
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
 #include "save/SaveExport.h"
-#include "scene/GameScene.h"
 
 namespace {
-constexpr int SIGNAL_EXIT_BASE = 128;
+
 constexpr int BAR_WIDTH = 30;
-constexpr long long FRAMES_BETWEEN_LOOKS = 4096;  // how often the loop looks at signals and the bar
-
-// What the battle log tells of an hour: the messages the battle writes for these moments.
-struct Tally {
-    long long intoBag = 0;
-    long long fullBag = 0;
-    long long deaths = 0;
-
-    void Hear(const std::string& message) {
-        if (message.find("获得了 ") != std::string::npos) {
-            ++intoBag;
-        } else if (message.find("背包已满，自动分解装备") != std::string::npos) {
-            ++fullBag;
-        } else if (message.find("玩家被击败了！") != std::string::npos) {
-            ++deaths;
-        }
-    }
-};
 
 // The account's save and exit record, and the account list with it signed in: all a sign-in reads.
 void CopyAccount(SqlitePrefs& from, const Account& who, ScratchPrefs& to) {
@@ -60,7 +33,7 @@ void CopyAccount(SqlitePrefs& from, const Account& who, ScratchPrefs& to) {
 
 class TerminalBar {
 public:
-    TerminalBar(std::ostream& out, long long total) : out(out), total(total), shown(isatty(STDERR_FILENO)) {}
+    TerminalBar(std::ostream& out, uint64_t total) : out(out), total(total), shown(isatty(STDERR_FILENO)) {}
     ~TerminalBar() { Clear(); }
     // Rows go to the same terminal: the bar makes room for each and is drawn again after it.
     void Clear() {
@@ -69,7 +42,7 @@ public:
             drawn = -1;
         }
     }
-    void Show(long long done, int hours) {
+    void Show(uint64_t done, int hours) {
         int percent = static_cast<int>(done * 100 / total);
         if (!shown || percent == drawn) {
             return;
@@ -83,40 +56,10 @@ public:
 
 private:
     std::ostream& out;
-    long long total;
+    uint64_t total;
     bool shown;
     int drawn = -1;
 };
-
-// The bag's growth is what stayed: only drops put items in it and only the filters take them out
-// while nobody plays, so the rest of the drops went to the filters.
-Simulator::Hour Measure(int hour, long long bagBefore, const Tally& tally) {
-    long long growth = static_cast<long long>(Player::inventory.size()) - bagBefore;
-    return {hour,
-            Player::playerLevel,
-            Player::playerGold,
-            Player::palayerstar,
-            growth,
-            tally.fullBag + tally.intoBag - growth,
-            tally.deaths};
-}
-
-// One hour of frames as fast as they go, the copy's clock moving with them; false when a signal
-// stopped it.
-bool PlayHour(Scene& scene, ScriptClock& clock, TerminalBar& bar, long long framesPerHour, int hour) {
-    const auto dt = static_cast<float>(Scene::FRAME_SECONDS);
-    for (long long frame = 0; frame < framesPerHour; ++frame) {
-        scene.Tick(dt);
-        clock.Advance(Scene::FRAME_SECONDS);
-        if (frame % FRAMES_BETWEEN_LOOKS == 0) {
-            if (StopSignals::Received()) {
-                return false;
-            }
-            bar.Show(framesPerHour * (hour - 1) + frame, hour - 1);
-        }
-    }
-    return !StopSignals::Received();
-}
 
 std::string Summary(const Simulator::Hour& total) {
     return fmt::format("{} 小时后：等级 {}，金币 {}，升星石 {}；共保留装备 {} 件，分解装备 {} 件，死亡 {} 次",
@@ -127,50 +70,29 @@ std::string Summary(const Simulator::Hour& total) {
 // The copy is signed in as a run of the game signs in, then played hour after hour.
 int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std::ostream& out,
          std::ostream& err) {
-    // It starts as a run of the game does, whatever this process played before.
-    ResetGameState();
-    UserInfoMgr::Instance().zeltoAccount.reset();
-    LocalAccounts accounts(store, nullptr);
-    std::string error;
-    accounts.SignInAs(who.name, error);
-    ScriptClock clock;
-    clock.Set(SystemClock().UtcNow());
-    Services services;
-    services.prefs = &store;
-    services.accounts = &accounts;
-    services.clock = &clock;
-    if (options.seed) {
-        Random::InitState(*options.seed);
-    }
-    Scene scene(services);
-    scene.AddScene(GAME_SCENE, BuildGameScene);
-    scene.LoadSceneNow(GAME_SCENE);
-    Tally tally;
-    if (BattleSystem* battle = BattleSystem::instance) {
-        battle->battleLogAdded.AddListener([&tally](const std::string& message) { tally.Hear(message); });
-    }
-
-    const long long framesPerHour = HeadlessRunner::FramesFor(3600).value_or(0);
-    TerminalBar bar(err, framesPerHour * options.simulateHours);
+    Simulation game(store, who.name, options.seed, SystemClock().UtcNow());
+    TerminalBar bar(err, Simulation::FramesPerHour() * static_cast<uint64_t>(options.simulateHours));
+    uint64_t framesDone = 0;
     Simulator::Hour total;
     auto started = std::chrono::steady_clock::now();
     out << Simulator::Heading() << '\n';
     for (int hour = 1; hour <= options.simulateHours && out; ++hour) {
-        tally = Tally();
-        auto bagBefore = static_cast<long long>(Player::inventory.size());
-        if (!PlayHour(scene, clock, bar, framesPerHour, hour)) {
+        std::optional<Simulator::Hour> row = game.PlayHour([&](uint64_t frames) {
+            framesDone += frames;
+            bar.Show(framesDone, hour - 1);
+        });
+        if (!row) {
             break;
         }
-        Simulator::Hour row = Measure(hour, bagBefore, tally);
         bar.Clear();
-        out << Simulator::Row(row) << '\n' << std::flush;
+        out << Simulator::Row(*row) << '\n' << std::flush;
         total = {hour,
-                 row.level,
-                 row.gold,
-                 row.starStones,
-                 total.kept + row.kept,
-                 total.disassembled + row.disassembled,
-                 total.deaths + row.deaths};
+                 row->level,
+                 row->gold,
+                 row->starStones,
+                 total.kept + row->kept,
+                 total.disassembled + row->disassembled,
+                 total.deaths + row->deaths};
     }
     if (total.hour > 0) {
         out << Summary(total) << '\n' << std::flush;
@@ -179,7 +101,7 @@ int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std
     err << fmt::format("idle-rpg: simulated {} hour(s) of {} in {:.1f} s\n", total.hour, who.name,
                        took.count());
     int signal = StopSignals::Received();
-    return signal ? SIGNAL_EXIT_BASE + signal : AppOptions::EXIT_OK;
+    return signal ? AppOptions::EXIT_SIGNAL_BASE + signal : AppOptions::EXIT_OK;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "battle/BattleSystem.h"
 #include "core/Color.h"
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Text.h"
 
@@ -42,8 +43,46 @@ void BattleSystem::AddColoredBattleLog(std::string_view logMessage, std::string_
 
 void BattleSystem::AddBattleLog(std::string logMessage) {
     battleLogs.push_front(std::move(logMessage));
+    waiting.emplace_front();
+    Added();
+}
+
+void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first) {
+    battleLogs.emplace_front();
+    waiting.push_front({type, templ, first, 0, false});
+    ++waitingCount;
+    Added();
+}
+
+void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first,
+                                     const BigInt& second) {
+    battleLogs.emplace_front();
+    waiting.push_front({type, templ, first, second, true});
+    ++waitingCount;
+    Added();
+}
+
+std::string BattleSystem::WaitingMessage::Make() const {
+    return WrapColor(ColourOf(type), two ? Format(templ, first, second) : Format(templ, first));
+}
+
+void BattleSystem::MakeWaitingMessages() const {
+    for (size_t i = 0; waitingCount > 0 && i < waiting.size(); ++i) {
+        if (!waiting[i].templ.empty()) {
+            battleLogs[i] = waiting[i].Make();
+            waiting[i] = {};
+            --waitingCount;
+        }
+    }
+}
+
+// The newest message is in: its hearers hear it, the oldest leaves past the bound, the text follows.
+void BattleSystem::Added() {
     ++unshownMessages;
-    battleLogAdded.Invoke(battleLogs.front());
+    if (battleLogAdded.ListenerCount() > 0) {
+        MakeWaitingMessages();
+        battleLogAdded.Invoke(battleLogs.front());
+    }
     if (battleLogs.size() > MAX_LOG_COUNT) {
         // The oldest leaves the text too, unless it never reached it.
         if (unshownMessages == battleLogs.size()) {
@@ -51,28 +90,55 @@ void BattleSystem::AddBattleLog(std::string logMessage) {
         } else {
             leavingBytes += battleLogs.back().size() + 1;
         }
+        waitingCount -= !waiting.back().templ.empty();
         battleLogs.pop_back();
+        waiting.pop_back();
     }
     ShowBattleLogChanges();
 }
 
 // The text keeps every message but the newest and the leaving ones where they are: a full log is
-// a long text, and a message arrives with every attack.
+// a long text, and a message arrives with every attack. It is edited when somebody reads it, once
+// for all the messages that came meanwhile.
 void BattleSystem::ShowBattleLogChanges() {
+    LeaveOldLogText();
+    if (uiText_BattleLog && uiText_BattleLog->WritesLater(*this)) {
+        return;
+    }
     if (!uiText_BattleLog || uiText_BattleLog != logShownIn ||
         uiText_BattleLog->Version() != logShownVersion) {
         UpdateBattleLogDisplay();
         return;
     }
+    uiText_BattleLog->WriteLater(*this);
+}
+
+void BattleSystem::WriteNow() {
+    MakeWaitingMessages();
     sbBattleLog.clear();
     for (size_t i = 0; i < unshownMessages; ++i) {
         sbBattleLog += battleLogs[i];
         sbBattleLog += '\n';
     }
-    uiText_BattleLog->EditEnds(sbBattleLog, leavingBytes);
-    logShownVersion = uiText_BattleLog->Version();
+    logShownIn->EditEnds(sbBattleLog, leavingBytes);
+    logShownVersion = logShownIn->Version();
     unshownMessages = 0;
     leavingBytes = 0;
+}
+
+// The log has moved to another text element (or to none): the one it left shows what it was
+// given until then, and is never written again.
+void BattleSystem::LeaveOldLogText() {
+    if (logShownIn != uiText_BattleLog) {
+        SettleLogText();
+        logShownIn = nullptr;
+    }
+}
+
+void BattleSystem::SettleLogText() {
+    if (Widget* waiting = Widget::Writer::WaitingIn()) {
+        waiting->Settle();
+    }
 }
 
 // True while the text element holds the whole log as it stands and nothing else wrote to it.
@@ -82,14 +148,17 @@ bool BattleSystem::BattleLogShown() const {
 }
 
 void BattleSystem::UpdateBattleLogDisplay() {
+    LeaveOldLogText();
     if (!uiText_BattleLog) {
         Log::Warning("战斗日志UI Text组件未设置！");
         return;
     }
-    if (BattleLogShown()) {
+    // A text that brings itself up to date when read shows the whole log then.
+    if (uiText_BattleLog->WritesLater(*this) || BattleLogShown()) {
         return;
     }
     uiText_BattleLog->SetRichText(true);
+    MakeWaitingMessages();
     sbBattleLog.clear();
     for (const std::string& line : battleLogs) {
         sbBattleLog += line;

@@ -16,11 +16,12 @@ void BattleSystem::EXPandGOLDJJ() {
     MonsterTotalExp += monster.expReward;
     Player::playerExp += monster.expReward;
     Player::playerGold += monster.goldReward;
-    Log::Info(Format("获得经验: {0}, 获得金币: {1}", monster.expReward, monster.goldReward));
-    AddBattleLogWithSmartColors(
-        Format("获得 <color=orange>{0:F2}</color> 经验值和 <color=gold>{1:F2}</color> 金币",
-               monster.expReward, monster.goldReward),
-        LogType::Info);
+    if (Log::HasListeners()) {
+        Log::Info(Format("获得经验: {0}, 获得金币: {1}", monster.expReward, monster.goldReward));
+    }
+    AddBattleLogLater(LogType::Info,
+                      "获得 <color=orange>{0:F2}</color> 经验值和 <color=gold>{1:F2}</color> 金币",
+                      monster.expReward, monster.goldReward);
 }
 
 void BattleSystem::UPJJ() {
@@ -37,7 +38,9 @@ void BattleSystem::UPJJ() {
     Player::availableStatPoints += Player::playerLevel - oldLevel;
     CalculatePlayerStats();
     UpdateDisplay();
-    Log::Info(Format("玩家升级到 {0} 级，获得1点属性点", Player::playerLevel));
+    if (Log::HasListeners()) {
+        Log::Info(Format("玩家升级到 {0} 级，获得1点属性点", Player::playerLevel));
+    }
     AddBattleLogWithSmartColors(Format("玩家升级了！当前等级: {0}，获得{1}点属性点", Player::playerLevel,
                                        Player::playerLevel - oldLevel),
                                 LogType::LevelUp);
@@ -63,12 +66,14 @@ void BattleSystem::zbjj() {
             std::string message = Format("获得了 {0} (Lv.{1})", item->type, item->level);
             Log::Info(message);
             AddBattleLogWithSmartColors(message, LogType::Info);
+            itemFound.Invoke(true);
         } else {
             // A full bag turns the find into gold on the spot; it is never kept.
             double gold = Player::DisassembleItem(item);
             std::string message = Format("背包已满，自动分解装备获得 {0} 金币", ShortestDouble(gold));
             Log::Info(message);
             AddBattleLogWithSmartColors(message, LogType::GoldGain);
+            itemFound.Invoke(false);
         }
     }
     if (equipmentUI) {

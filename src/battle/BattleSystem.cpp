@@ -5,6 +5,7 @@
 #include "core/Button.h"
 #include "core/Clock.h"
 #include "core/Format.h"
+#include "core/FrameSums.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Text.h"
@@ -44,6 +45,9 @@ void BattleSystem::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
     }
+    // Texts that wait for the battle to write them get their writes now, while it is still here.
+    SettleLogText();
+    status.Settle();
 }
 
 void BattleSystem::Update() {
@@ -75,10 +79,28 @@ void BattleSystem::Update() {
     }
 }
 
+// Between attacks and samples a frame only counts its time.
+uint64_t BattleSystem::QuietFrames(float dt, uint64_t most) const {
+    uint64_t quiet =
+        FrameSums::FramesShortOf(playerAttackTimer, dt, AttackInterval(BASE_PLAYER_ATTACK_INTERVAL), most);
+    quiet =
+        FrameSums::FramesShortOf(monsterAttackTimer, dt, AttackInterval(BASE_MONSTER_ATTACK_INTERVAL), quiet);
+    return FrameSums::FramesShortOf(minuteTimer, dt, minuteInterval, quiet);
+}
+
+void BattleSystem::PassQuietFrames(float dt, uint64_t frames) {
+    UpdateAttackIntervals();
+    playerAttackTimer = FrameSums::After(playerAttackTimer, dt, frames);
+    monsterAttackTimer = FrameSums::After(monsterAttackTimer, dt, frames);
+    minuteTimer = FrameSums::After(minuteTimer, dt, frames);
+}
+
 void BattleSystem::CreateNewMonster(MonsterType type, MonsterRank rank, const BigInt& level) {
     currentMonster = std::make_unique<Monster>(type, rank, level);
     UpdateDisplay();
-    Log::Info(Format("创建新怪物: 类型={0}, 等级={1}, 等级={2}", type, rank, level));
+    if (Log::HasListeners()) {
+        Log::Info(Format("创建新怪物: 类型={0}, 等级={1}, 等级={2}", type, rank, level));
+    }
     CalculatePlayerStats();
     playerAttackTimer = 0;
     monsterAttackTimer = 0;
@@ -120,11 +142,12 @@ void BattleSystem::Wjgj() {
     monster.currentHealth -= damage;
     Player::playerCurrentHealth += damage * lifeSteal / 100;
 
-    Log::Info(Format("玩家攻击怪物，造成伤害: {0}, 怪物剩余生命: {1}", damage, monster.currentHealth));
-    AddBattleLogWithSmartColors(
-        Format("玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", damage,
-               monster.currentHealth),
-        LogType::PlayerDamage);
+    if (Log::HasListeners()) {
+        Log::Info(Format("玩家攻击怪物，造成伤害: {0}, 怪物剩余生命: {1}", damage, monster.currentHealth));
+    }
+    AddBattleLogLater(LogType::PlayerDamage,
+                      "玩家对怪物造成了 <color=red>{0:F2}</color> 点伤害，怪物剩余生命: {1:F2}", damage,
+                      monster.currentHealth);
     if (monster.currentHealth <= 0) {
         KillSequence();
     }
@@ -133,11 +156,12 @@ void BattleSystem::Wjgj() {
 void BattleSystem::KillSequence() {
     EXPandGOLDJJ();
     UPJJ();
-    Log::Info(Format("怪物死亡，获得金币: {0}, 获得经验: {1}", currentMonster->goldReward,
-                     currentMonster->expReward));
+    if (Log::HasListeners()) {
+        Log::Info(Format("怪物死亡，获得金币: {0}, 获得经验: {1}", currentMonster->goldReward,
+                         currentMonster->expReward));
+    }
     AddBattleLogWithSmartColors("怪物被击败！", LogType::MonsterDeath);
-    AddBattleLogWithSmartColors(Format("获得 <color=orange>{0}</color> 经验值", currentMonster->expReward),
-                                LogType::ExpGain);
+    AddBattleLogLater(LogType::ExpGain, "获得 <color=orange>{0}</color> 经验值", currentMonster->expReward);
     sxjj();
     zbjj();
     UpdateDisplay();
@@ -156,14 +180,17 @@ void BattleSystem::Gwgj() {
     // Thorns answer with the player's defense, whatever the hit was.
     monster.currentHealth -= Player::playerDefense * Player::AdditionalThornsDamage() / 100;
 
-    Log::Info(Format("怪物攻击玩家，造成伤害: {0}, 玩家剩余生命: {1}", damage, Player::playerCurrentHealth));
-    AddBattleLogWithSmartColors(
-        Format("怪物对玩家造成了 <color=blue>{0:F2}</color> 点伤害，玩家剩余生命: {1:F2}", damage,
-               Player::playerCurrentHealth),
-        LogType::MonsterDamage);
+    if (Log::HasListeners()) {
+        Log::Info(
+            Format("怪物攻击玩家，造成伤害: {0}, 玩家剩余生命: {1}", damage, Player::playerCurrentHealth));
+    }
+    AddBattleLogLater(LogType::MonsterDamage,
+                      "怪物对玩家造成了 <color=blue>{0:F2}</color> 点伤害，玩家剩余生命: {1:F2}", damage,
+                      Player::playerCurrentHealth);
     if (Player::playerCurrentHealth <= 0) {
         Fhff();
         AddBattleLogWithSmartColors("玩家被击败了！", LogType::PlayerDeath);
+        playerDefeated.Invoke();
     }
     UpdateDisplay();
     UpdateBattleLogDisplay();
@@ -201,11 +228,14 @@ void BattleSystem::DecreaseAttackSpeed() {
 }
 
 void BattleSystem::UpdateAttackIntervals() {
+    playerAttackInterval = AttackInterval(BASE_PLAYER_ATTACK_INTERVAL);
+    monsterAttackInterval = AttackInterval(BASE_MONSTER_ATTACK_INTERVAL);
+}
+
+float BattleSystem::AttackInterval(float base) {
     // A save document or a gift code may leave the multiplier at 0 or below. Such a multiplier fights at
     // the base speed instead of stopping the fight, and is still kept and shown as it stands.
-    float multiplier = static_cast<float>(std::max(attackSpeedMultiplier, 1));
-    playerAttackInterval = BASE_PLAYER_ATTACK_INTERVAL / multiplier;
-    monsterAttackInterval = BASE_MONSTER_ATTACK_INTERVAL / multiplier;
+    return base / static_cast<float>(std::max(attackSpeedMultiplier, 1));
 }
 
 void BattleSystem::UpdateAttackSpeedDisplay() {

@@ -2,6 +2,7 @@
 // kill, the battle log and the status display of the battle screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,13 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "battle/StatusText.h"
+#include "battle/StatusDisplay.h"
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
 #include "core/Event.h"
 #include "core/RecordFields.h"
 #include "core/StaticFields.h"
+#include "core/Widget.h"
 #include "monster/Monster.h"
 
 class Button;
@@ -24,7 +26,8 @@ class InventoryDisplay;
 class ProgressBar;
 class Text;
 
-class BattleSystem : public Component {
+// The battle writes its log's text only when somebody reads it (Widget::Writer).
+class BattleSystem : public Component, private Widget::Writer {
 public:
     static constexpr float BASE_PLAYER_ATTACK_INTERVAL = 1.0f;
     static constexpr float BASE_MONSTER_ATTACK_INTERVAL = 1.0f;
@@ -41,6 +44,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // Monsters. Se ("select"): the monster selection's one way in; it records the choice and
     // replaces the monster without healing the player or restarting the timers.
@@ -71,11 +76,18 @@ public:
     void AddBattleLogWithSmartColors(std::string_view logMessage, LogType logType);
     void AddColoredBattleLog(std::string_view logMessage, std::string_view colorCode);
     void AddBattleLog(std::string logMessage);
-    const std::deque<std::string>& BattleLogs() const { return battleLogs; }
+    const std::deque<std::string>& BattleLogs() const {
+        MakeWaitingMessages();
+        return battleLogs;
+    }
     // Raised with each message as it is added, markup included (the headless runner prints them).
     Event<const std::string&> battleLogAdded;
     // Raised once the battle has started; the save game hands over a monster that waited for it.
     Event<> battleStarted;
+    // Raised as a find goes into the bag (true), or is sold at once for a full bag (false).
+    Event<bool> itemFound;
+    // Raised when the player falls.
+    Event<> playerDefeated;
 
     // Status display.
     void UpdateDisplay();
@@ -134,28 +146,47 @@ public:
 private:
     void KillSequence();
     void UpdateAttackIntervals();
+    // The interval of one side at the attack speed as it stands.
+    static float AttackInterval(float base);
     void UpdateAttackSpeedDisplay();
     void UpdateBattleLogDisplay();
     void ShowBattleLogChanges();
+    void WriteNow() override;
+    void LeaveOldLogText();
+    void SettleLogText();
     bool BattleLogShown() const;
     std::string GetMonsterTypeName(MonsterType type) const;
     std::string GetMonsterRankName(MonsterRank rank) const;
 
-    std::deque<std::string> battleLogs;
+    // A message of numbers (an attack's, a payout's) waits to be made until somebody reads the log:
+    // the fight writes one with every attack, and a game played without a window may have no reader.
+    struct WaitingMessage {
+        LogType type = LogType::Info;
+        std::string_view templ;  // empty: nothing waits
+        BigInt first, second;
+        bool two = false;
+        std::string Make() const;
+    };
+    // `templ` is a literal with {0} (and {1}) for the numbers.
+    void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first);
+    void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first, const BigInt& second);
+    void Added();
+    void MakeWaitingMessages() const;
+
+    // battleLogs[i] waits in waiting[i] while it is not made yet.
+    mutable std::deque<std::string> battleLogs;
+    mutable std::deque<WaitingMessage> waiting;
+    mutable size_t waitingCount = 0;
     std::string sbBattleLog;  // sb: the builder the log text is joined in
     // The log's text element as it was when it last showed the whole log, and what the log has
     // gained in front (its newest messages) and lost at the back (bytes of its oldest) since.
-    const Text* logShownIn = nullptr;
+    Text* logShownIn = nullptr;
     uint64_t logShownVersion = 0;
     size_t unshownMessages = 0;
     size_t leavingBytes = 0;
 
-    // The texts of the status display as they were last written.
-    struct StatusTexts {
-        StatusText playerPanel, starStones, statPoints, monsterPanel, dropChances, bonuses, attackSpeed,
-            playerHealth, monsterHealth;
-    };
-    StatusTexts status;
+    // The status display: what it last found, and its texts and bars made from that when read.
+    StatusDisplay status;
 
     static const StaticFields classFields;
 };

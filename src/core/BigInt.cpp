@@ -62,19 +62,30 @@ Real ToNearest(mpz_srcptr v) {
 }
 
 // The decimal text of v and then `suffix`, in one string.
-std::string Plain(mpz_srcptr v, std::string_view suffix) {
+// At most this many characters, a sign and a terminating zero included.
+size_t MostDigits(mpz_srcptr v) {
+    return mpz_size(v) <= 1 ? 22 : mpz_sizeinbase(v, 10) + 2;
+}
+
+// The plain decimal text at `at`, with room for MostDigits; answers its end.
+char* WriteDecimal(mpz_srcptr v, char* at) {
     if (mpz_size(v) <= 1) {
-        char buffer[32];
-        char* start = buffer;
         if (mpz_sgn(v) < 0)
-            *start++ = '-';
-        char* end = std::to_chars(start, buffer + sizeof buffer, mpz_getlimbn(v, 0)).ptr;
-        end = std::copy(suffix.begin(), suffix.end(), end);
-        return std::string(buffer, end);
+            *at++ = '-';
+        return std::to_chars(at, at + 20, mpz_getlimbn(v, 0)).ptr;
     }
-    std::string text(mpz_sizeinbase(v, 10) + 2 + suffix.size(), '\0');
-    mpz_get_str(text.data(), 10, v);
-    text.resize(std::strlen(text.c_str()));
+    mpz_get_str(at, 10, v);
+    return at + std::strlen(at);
+}
+
+std::string Plain(mpz_srcptr v, std::string_view suffix) {
+    char buffer[32];
+    if (mpz_size(v) <= 1) {
+        char* end = WriteDecimal(v, buffer);
+        return std::string(buffer, std::copy(suffix.begin(), suffix.end(), end));
+    }
+    std::string text(MostDigits(v), '\0');
+    text.resize(static_cast<size_t>(WriteDecimal(v, text.data()) - text.data()));
     return text.append(suffix);
 }
 
@@ -230,6 +241,11 @@ BigInt::BigInt(BigInt&& other) noexcept {
 BigInt& BigInt::operator=(const BigInt& other) {
     if (this == &other)
         return *this;
+    // The common case, both small: the limbs copied in place, nothing to free or to trim.
+    if (IsLocal() && other.IsLocal()) {
+        CopyLocalLimbs(other);
+        return *this;
+    }
     if (!IsLocal() && mpz_size(other.Raw()) > LOCAL_LIMBS) {
         mpz_set(Owned(), other.Raw());  // reuses the limbs already allocated
         return *this;
@@ -240,14 +256,50 @@ BigInt& BigInt::operator=(const BigInt& other) {
 }
 
 BigInt& BigInt::operator=(BigInt&& other) noexcept {
-    if (this != &other) {
-        Release();
-        TakeFrom(other);
+    if (this == &other) {
+        return *this;
     }
+    if (IsLocal() && other.IsLocal()) {
+        CopyLocalLimbs(other);
+        return *this;
+    }
+    Release();
+    TakeFrom(other);
     return *this;
 }
 
+// A game's numbers are nearly all of a limb or two: they are copied without a call.
+void BigInt::CopyLocalLimbs(const BigInt& other) {
+    const mp_limb_t* from = other.local;
+    switch (mpz_size(other.Raw())) {
+        case 6:
+            local[5] = from[5];
+            [[fallthrough]];
+        case 5:
+            local[4] = from[4];
+            [[fallthrough]];
+        case 4:
+            local[3] = from[3];
+            [[fallthrough]];
+        case 3:
+            local[2] = from[2];
+            [[fallthrough]];
+        case 2:
+            local[1] = from[1];
+            [[fallthrough]];
+        case 1:
+            local[0] = from[0];
+            [[fallthrough]];
+        default:
+            PointAtLocal(other.Raw()->_mp_size);
+    }
+}
+
 void BigInt::CopyFrom(const BigInt& other) {
+    if (other.IsLocal()) {
+        CopyLocalLimbs(other);
+        return;
+    }
     mp_size_t size = mpz_size(other.Raw());
     if (size > LOCAL_LIMBS) {
         mpz_init_set(value.get_mpz_t(), other.Raw());
@@ -470,6 +522,14 @@ bool BigInt::TryParse(std::string_view text, BigInt& result) {
 
 std::string BigInt::ToString() const {
     return Plain(Raw(), "");
+}
+
+size_t BigInt::MostDigits() const {
+    return ::MostDigits(Raw());
+}
+
+char* BigInt::WriteDecimal(char* at) const {
+    return ::WriteDecimal(Raw(), at);
 }
 
 std::string BigInt::ToString(std::string_view format) const {

@@ -75,6 +75,10 @@ public:
     // mantissa rounded half away from zero (1.23e4). Any other format writes plain decimal.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;
+    // The plain decimal text written in place (a document's writer): at most MostDigits() characters,
+    // a terminating zero included, at `at`; WriteDecimal answers where the text ends.
+    size_t MostDigits() const;
+    char* WriteDecimal(char* at) const;
 
     int Sign() const { return mpz_sgn(Raw()); }
     bool IsZero() const { return Sign() == 0; }
@@ -119,6 +123,8 @@ private:
     }
     // Into a *this that holds nothing (new or released).
     void CopyFrom(const BigInt& other);
+    // From a local `other` into `local`, whatever *this held there.
+    void CopyLocalLimbs(const BigInt& other);
     void TakeFrom(BigInt& other);
     // All that mpz_neg does in place, and also right on local limbs.
     void Negate() {

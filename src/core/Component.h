@@ -24,6 +24,12 @@ public:
     virtual void OnDestroy() {}
     virtual void OnGUI(Gui&) {}
 
+    // Event stepping: how many of the next frames of dt (at most `most`) this component's Update
+    // would spend doing nothing but counting their time, and counting that many at once, to the
+    // values as many Updates would leave. A component that does not tell is played every frame.
+    virtual uint64_t QuietFrames(float /*dt*/, uint64_t /*most*/) const { return 0; }
+    virtual void PassQuietFrames(float /*dt*/, uint64_t /*frames*/) {}
+
     // Where the component lives.
     SceneObject& GameObject() const { return *owner; }
     Scene& GetScene() const;

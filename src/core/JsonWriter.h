@@ -4,16 +4,23 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BigInt.h"
 
 class JsonWriter {
 public:
+    // Writes into a text of its own.
     JsonWriter();
-    ~JsonWriter();
+    // Writes into `into`, emptied first: a caller that writes the same document again and again
+    // (the autosave) keeps reusing its memory.
+    explicit JsonWriter(std::string& into);
+    // Leaves the text at what was written.
+    ~JsonWriter() { out.resize(Used()); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     // Structure.
     void StartObject();
@@ -33,17 +40,43 @@ public:
     void Text(std::string_view value);
     // A string even when empty.
     void String(std::string_view value);
+    // A value written as JSON already (as Written told it).
+    void Raw(std::string_view json);
+
+    // How much is written; what was written from such a point on, its separator left out.
+    size_t Written() const { return Used(); }
+    std::string_view WrittenSince(size_t from) const;
 
     // The document written so far.
-    std::string Document() const;
-
-    // A float's or double's shortest exact text with a point or an exponent ("1.0", "0.5", "1e+20").
-    static std::string FloatText(float value);
-    static std::string DoubleText(double value);
+    std::string Document() const { return out.substr(0, Used()); }
 
 private:
-    void NonFinite(double value);
+    // Each open object or array: whether it is an array, and how many keys and values it holds.
+    struct Level {
+        bool array;
+        uint32_t count;
+    };
 
-    struct Impl;
-    std::unique_ptr<Impl> impl;
+    // The comma or colon before the next key or value.
+    void Separate();
+    void Open(char bracket, bool array);
+    void Close(char bracket);
+    void NonFinite(double value);
+    // Makes room for `bytes` more bytes at `at`. The text grows ahead of the writing, and `at` is
+    // where the writing has got to, so that bytes go in place without growing the text each time.
+    void Room(size_t bytes) {
+        if (static_cast<size_t>(end - at) < bytes) {
+            Grow(bytes);
+        }
+    }
+    void Grow(size_t bytes);
+    size_t Used() const { return static_cast<size_t>(at - out.data()); }
+    void Put(std::string_view text);
+    void PutString(std::string_view text);
+
+    std::string own;
+    std::string& out;
+    char* at;
+    char* end;
+    std::vector<Level> levels;
 };

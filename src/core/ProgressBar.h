@@ -5,7 +5,10 @@
 
 class ProgressBar : public Widget {
 public:
-    float Value() const { return value; }
+    float Value() const {
+        Settle();
+        return value;
+    }
     // Held within 0..1; anything else (NaN too) is brought into range.
     void SetValue(float fraction);
 

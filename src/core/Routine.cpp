@@ -25,7 +25,5 @@ Routine::~Routine() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const {
-    Scene* scene = handle.promise().scene;
-    double deadline = scene->Time() + seconds;
-    handle.promise().ready = [scene, deadline] { return scene->Time() >= deadline; };
+    handle.promise().wakeAt = handle.promise().scene->Time() + seconds;
 }

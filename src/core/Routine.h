@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/AsyncOperation.h"
@@ -15,6 +16,9 @@ class Routine {
 public:
     struct promise_type {
         Scene* scene = nullptr;
+        // What the routine waits for: a moment of the scene's clock, which tells ahead how many
+        // frames pass first, or any other condition.
+        std::optional<double> wakeAt;
         std::function<bool()> ready;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

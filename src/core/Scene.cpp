@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FrameSums.h"
 #include "core/Gui.h"
 #include "core/Http.h"
 
@@ -126,6 +127,7 @@ void Scene::DontDestroyOnLoad(SceneObject& object) {
     if (object.parent) {
         std::erase(object.parent->children, &object);
         object.parent = nullptr;
+        MarkStructureChanged();
         if (object.activeSelf) {
             WaitInHierarchy(object);
         }
@@ -193,6 +195,51 @@ void Scene::Tick(float dt) {
     }
 }
 
+uint64_t Scene::QuietFrames(float dt, uint64_t most) const {
+    if (pendingLoad >= 0 || !pendingDestroy.empty() || (services.http && services.http->Busy()) ||
+        std::any_of(waitingToStart.begin(), waitingToStart.end(),
+                    [](const Component* c) { return c->IsActiveAndEnabled(); })) {
+        return 0;
+    }
+    uint64_t quiet = most;
+    for (const RunningRoutine& running : routines) {
+        if (quiet == 0) {
+            break;
+        }
+        if (!running.handle || !running.owner->IsActiveAndEnabled()) {
+            continue;
+        }
+        const auto& promise = running.handle.promise();
+        if (!promise.wakeAt || promise.ready) {
+            return 0;  // wakes next frame, or on a condition nobody can tell ahead
+        }
+        quiet = FrameSums::FramesShortOf(time, dt, *promise.wakeAt, quiet);
+    }
+    for (const Component* component : updating) {
+        if (quiet == 0) {
+            break;
+        }
+        if (component->IsActiveAndEnabled()) {
+            quiet = std::min(quiet, component->QuietFrames(dt, quiet));
+        }
+    }
+    return quiet;
+}
+
+void Scene::PassQuietFrames(float dt, uint64_t frames) {
+    if (frames == 0) {
+        return;
+    }
+    deltaTime = dt;
+    time = FrameSums::After(time, dt, frames);
+    frameCount += frames;
+    for (Component* component : updating) {
+        if (component->IsActiveAndEnabled()) {
+            component->PassQuietFrames(dt, frames);
+        }
+    }
+}
+
 void Scene::RunStarts() {
     // A Start may awaken further components: those after it in frame-call order start in this
     // same pass, those before it in the next one.
@@ -255,9 +302,10 @@ void Scene::RunRoutines() {
             continue;
         }
         auto& promise = running.handle.promise();
-        if (promise.ready && !promise.ready()) {
+        if ((promise.wakeAt && !(time >= *promise.wakeAt)) || (promise.ready && !promise.ready())) {
             continue;
         }
+        promise.wakeAt.reset();
         promise.ready = nullptr;
         running.handle.resume();
         if (running.handle.done()) {

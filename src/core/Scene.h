@@ -57,6 +57,11 @@ public:
 
     // One frame of dt seconds.
     void Tick(float dt);
+    // Event stepping: how many of the next frames of dt (at most `most`) nothing can happen in but
+    // time passing: no component's timer comes due, no routine wakes, nothing waits to start or go.
+    // PassQuietFrames passes that many at once, to the state as many Ticks would leave.
+    uint64_t QuietFrames(float dt, uint64_t most) const;
+    void PassQuietFrames(float dt, uint64_t frames);
     float DeltaTime() const { return deltaTime; }
     double Time() const { return time; }
     uint64_t FrameCount() const { return frameCount; }

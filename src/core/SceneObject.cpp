@@ -26,12 +26,14 @@ void SceneObject::SetActive(bool active) {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->parent) {
-        if (!object->activeSelf) {
-            return false;
+    if (activeKnownAt != scene.StructureVersion()) {
+        activeKnown = true;
+        for (const SceneObject* object = this; object && activeKnown; object = object->parent) {
+            activeKnown = object->activeSelf;
         }
+        activeKnownAt = scene.StructureVersion();
     }
-    return true;
+    return activeKnown;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

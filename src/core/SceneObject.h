@@ -56,6 +56,10 @@ private:
     bool activeSelf = true;
     bool entered = false;
     bool destroyed = false;
+    // ActiveInHierarchy as worked out when the scene's structure last stood at activeKnownAt: every
+    // frame asks it of every component, and only showing, hiding, making and moving objects change it.
+    mutable uint64_t activeKnownAt = UINT64_MAX;
+    mutable bool activeKnown = false;
 };
 
 template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void Text::SwapText(std::string& value) {
+    Settle();
     if (value != text) {
         text.swap(value);
         Changed();
@@ -10,6 +11,7 @@ void Text::SwapText(std::string& value) {
 }
 
 void Text::EditEnds(std::string_view front, size_t backLength) {
+    Settle();
     backLength = std::min(backLength, text.size());
     if (front.empty() && backLength == 0) {
         return;

@@ -11,7 +11,10 @@
 
 class Text : public Widget {
 public:
-    const std::string& GetText() const { return text; }
+    const std::string& GetText() const {
+        Settle();
+        return text;
+    }
     void SetText(std::string value) { Assign(text, std::move(value)); }
     // Takes the text from value and leaves the previous text there, so a caller that
     // rebuilds a long text keeps reusing the same two buffers.
@@ -19,9 +22,15 @@ public:
     // Puts `front` before the text and takes `backLength` bytes off its end, leaving the rest where
     // it is: a log of lines gains its newest in front and loses its oldest at the back.
     void EditEnds(std::string_view front, size_t backLength);
-    bool RichText() const { return richText; }
+    bool RichText() const {
+        Settle();
+        return richText;
+    }
     void SetRichText(bool value) { Assign(richText, value); }
-    const Color& GetColor() const { return color; }
+    const Color& GetColor() const {
+        Settle();
+        return color;
+    }
     void SetColor(const Color& value) { Assign(color, value); }
 
 private:

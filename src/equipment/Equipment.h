@@ -43,6 +43,8 @@ public:
     // The stored members by name, in declaration order: the script runner reads them and the save
     // document writes and reads them. A new member of an item is one line of this table.
     static std::span<const RecordField<Equipment>> Fields();
+    // The same item in every member: what makes its saved text the same.
+    friend bool operator==(const Equipment&, const Equipment&) = default;
 
     // The same names and colours for any slot or rarity ("None" and grey outside the lists).
     static std::string_view GetNameByEquipmentType(EquipmentType slot);

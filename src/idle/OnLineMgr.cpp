@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "core/Format.h"
+#include "core/FrameSums.h"
 #include "core/Log.h"
 #include "core/Prefs.h"
 #include "core/Services.h"
@@ -9,17 +10,11 @@
 #include "player/Player.h"
 #include "screens/AwayPanel.h"
 
-namespace {
-BigInt Sum(const std::vector<BigInt>& window) {
-    BigInt total = 0;
-    for (const BigInt& entry : window) {
-        total += entry;
-    }
-    return total;
-}
-}  // namespace
-
-OnLineMgr::OnLineMgr() {
+OnLineMgr::OnLineMgr()
+    : minuteText([this](Widget& text) {
+          static_cast<Text&>(text).SetText("每分钟金币：" + goldShown.ToString() + " 经验：" +
+                                           expShown.ToString());
+      }) {
     minuteAllGoldValue.reserve(WINDOW_SIZE);
     minuteAllExpValue.reserve(WINDOW_SIZE);
 }
@@ -111,10 +106,9 @@ BigInt OnLineMgr::DateTimeToBigInteger(TimePoint since, TimePoint until) {
 }
 
 void OnLineMgr::UpdateMinuteGoldExpTxt() {
-    if (m_MinuteTxt) {
-        m_MinuteTxt->SetText("每分钟金币：" + Sum(minuteAllGoldValue).ToString() + " 经验：" +
-                             Sum(minuteAllExpValue).ToString());
-    }
+    goldShown = goldInWindow;
+    expShown = expInWindow;
+    minuteText.Into(m_MinuteTxt);
 }
 
 void OnLineMgr::Update() {
@@ -122,19 +116,41 @@ void OnLineMgr::Update() {
         return;
     }
     float dt = DeltaTime();
-    if (tempTime < 1) {
+    if (tempTime < SAMPLE_SECONDS) {
         tempTime += dt;
-        if (tempTime >= 1) {
+        if (tempTime >= SAMPLE_SECONDS) {
             Sample();
         }
     }
-    if (currentTime < 60) {
+    if (currentTime < TRIM_SECONDS) {
         currentTime += dt;
-        if (currentTime >= 60) {
-            DropOldest(minuteAllGoldValue);
-            DropOldest(minuteAllExpValue);
+        if (currentTime >= TRIM_SECONDS) {
+            DropOldest();
             currentTime = 0;
         }
+    }
+}
+
+// Between samples and trims a frame only counts its time; a timer past its mark counts no more.
+uint64_t OnLineMgr::QuietFrames(float dt, uint64_t most) const {
+    if (!isInit) {
+        return most;
+    }
+    uint64_t quiet =
+        tempTime < SAMPLE_SECONDS ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most) : most;
+    return currentTime < TRIM_SECONDS ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet)
+                                      : quiet;
+}
+
+void OnLineMgr::PassQuietFrames(float dt, uint64_t frames) {
+    if (!isInit) {
+        return;
+    }
+    if (tempTime < SAMPLE_SECONDS) {
+        tempTime = FrameSums::After(tempTime, dt, frames);
+    }
+    if (currentTime < TRIM_SECONDS) {
+        currentTime = FrameSums::After(currentTime, dt, frames);
     }
 }
 
@@ -143,23 +159,30 @@ void OnLineMgr::Sample() {
     if (BattleSystem* battle = BattleSystem::instance) {
         if (battle->MonsterTotalGold != tempTotalGold) {
             minuteAllGoldValue.push_back(battle->MonsterTotalGold - tempTotalGold);
+            goldInWindow += minuteAllGoldValue.back();
         }
         if (battle->MonsterTotalExp != tempTotalExp) {
             minuteAllExpValue.push_back(battle->MonsterTotalExp - tempTotalExp);
+            expInWindow += minuteAllExpValue.back();
         }
         UpdateMinuteGoldExpTxt();
         tempTotalGold = battle->MonsterTotalGold;
         tempTotalExp = battle->MonsterTotalExp;
     }
     if (minuteAllGoldValue.size() >= WINDOW_SIZE) {
-        DropOldest(minuteAllGoldValue);
-        DropOldest(minuteAllExpValue);
+        DropOldest();
     }
     tempTime = 0;
 }
 
-void OnLineMgr::DropOldest(std::vector<BigInt>& window) {
+void OnLineMgr::DropOldest() {
+    DropOldest(minuteAllGoldValue, goldInWindow);
+    DropOldest(minuteAllExpValue, expInWindow);
+}
+
+void OnLineMgr::DropOldest(std::vector<BigInt>& window, BigInt& sum) {
     if (!window.empty()) {
+        sum -= window.front();
         window.erase(window.begin());
     }
 }
@@ -172,8 +195,8 @@ void OnLineMgr::WriteExitRecord() {
     // A fresh record each time: the sums are the window's now, not added to an earlier write.
     goldExpInfo = GoldExpInfo();
     goldExpInfo.ExitGameTime = Clock::LocalNow();
-    goldExpInfo.avgGold = Sum(minuteAllGoldValue);
-    goldExpInfo.avgExp = Sum(minuteAllExpValue);
+    goldExpInfo.avgGold = goldInWindow;
+    goldExpInfo.avgExp = expInWindow;
     prefs->SetString(GameTimeKey, goldExpInfo.ToJson());
 }
 
@@ -191,6 +214,8 @@ void OnLineMgr::OnApplicationQuit() {
 void OnLineMgr::Reset() {
     minuteAllGoldValue.clear();
     minuteAllExpValue.clear();
+    goldInWindow = 0;
+    expInWindow = 0;
     tempTime = 0;
     currentTime = 0;
     tempTotalGold = 0;

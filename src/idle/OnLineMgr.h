@@ -10,6 +10,7 @@
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "core/Component.h"
+#include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "idle/GoldExpInfo.h"
 
@@ -20,6 +21,9 @@ class OnLineMgr : public Component {
 public:
     static constexpr const char* KEY_PREFIX = "Time";
     static constexpr size_t WINDOW_SIZE = 60;
+    // Seconds between two samples of the battle's earnings, and between two trims of the window.
+    static constexpr float SAMPLE_SECONDS = 1.0f;
+    static constexpr float TRIM_SECONDS = 60.0f;
 
     OnLineMgr();
 
@@ -41,6 +45,8 @@ public:
 
     void Update() override;
     void OnApplicationQuit() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // The members the script runner reads.
     static std::span<const RecordField<OnLineMgr>> Fields();
@@ -68,5 +74,15 @@ private:
     void WelcomeBack(const BigInt& gold, const BigInt& exp) const;
     // "1天2小时3分钟4秒": a time span's parts, the ones that are not zero.
     static std::string AwayTimeText(const BigInt& seconds);
-    static void DropOldest(std::vector<BigInt>& window);
+    // Both windows lose their oldest entry (a window that has one).
+    void DropOldest();
+    static void DropOldest(std::vector<BigInt>& window, BigInt& sum);
+
+    // The windows' sums, kept as entries come and go: the display asks for them every second.
+    BigInt goldInWindow = 0;
+    BigInt expInWindow = 0;
+    // The sums the display was last asked to show, and its text made from them once it is read.
+    BigInt goldShown = 0;
+    BigInt expShown = 0;
+    LaterWrite minuteText;
 };

@@ -190,6 +190,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Rescue(const std::string& path, std::s
 
 SqlitePrefs::~SqlitePrefs() {
     sqlite3_finalize(selectValue);
+    sqlite3_finalize(selectKey);
     sqlite3_finalize(upsertValue);
     sqlite3_close_v2(db);
 }
@@ -216,6 +217,8 @@ bool SqlitePrefs::Prepare(Durability durability, std::string& error) {
 bool SqlitePrefs::PrepareStatements() {
     return sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                               &selectValue, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                              &selectKey, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(db,
                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
@@ -257,9 +260,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenReadOnly(const std::string& path, 
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
-    std::optional<std::string> value;
-    std::string failure;
-    return Lookup(key, value, failure) && value;
+    return pending.contains(key) || HasCommitted(key);
 }
 
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
@@ -324,6 +325,17 @@ bool SqlitePrefs::ReadCommitted(const std::string& key, std::optional<std::strin
     sqlite3_reset(selectValue);
     sqlite3_clear_bindings(selectValue);
     return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
+bool SqlitePrefs::HasCommitted(const std::string& key) const {
+    BindText(selectKey, 1, key);
+    int step = sqlite3_step(selectKey);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        Log::Error(fmt::format("读取存档失败（{}）", sqlite3_errmsg(db)));
+    }
+    sqlite3_reset(selectKey);
+    sqlite3_clear_bindings(selectKey);
+    return step == SQLITE_ROW;
 }
 
 bool SqlitePrefs::CommitPending() {

@@ -61,12 +61,15 @@ private:
     bool PrepareStatements();
     static std::unique_ptr<SqlitePrefs> OpenReadOnly(const std::string& path, std::string& error);
     bool ReadCommitted(const std::string& key, std::optional<std::string>& value, std::string& failure) const;
+    // Whether the key is committed, without reading its value (a save is 30 KB).
+    bool HasCommitted(const std::string& key) const;
     bool CommitPending();
     bool Execute(const char* sql);
     void NoteOutcome(std::string failure, bool noRoom);
 
     sqlite3* db;
     sqlite3_stmt* selectValue = nullptr;
+    sqlite3_stmt* selectKey = nullptr;
     sqlite3_stmt* upsertValue = nullptr;
     std::map<std::string, std::string> pending;
     std::string saveFailure;

@@ -15,9 +15,13 @@ EquipmentPtr Player::GetEquipmentByEquipmentType(EquipmentType type) {
     return found == equippedItems.end() ? nullptr : found->second;
 }
 
+// As a float held within 0..100 and truncated back: for whole numbers that is the number held within
+// 0..100, which needs no float at all.
 BigInt Player::Clamped(const BigInt& stored) {
-    float value = static_cast<float>(static_cast<double>(stored));
-    return BigInt(std::clamp(value, 0.0f, 100.0f));
+    if (stored <= 0) {
+        return 0;
+    }
+    return stored >= 100 ? BigInt(100) : stored;
 }
 
 void Player::AddClamped(BigInt& total, const BigInt& value) {

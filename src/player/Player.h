@@ -19,6 +19,9 @@ class Player : public Component {
 public:
     static constexpr int MAX_INVENTORY_SIZE = 100;
 
+    // All of its state is class-wide: the object has no frame step.
+    Player() { receivesUpdates = false; }
+
     // Progress.
     static BigInt playerLevel;
     static BigInt playerExp;

@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "core/Clock.h"
 #include "core/Format.h"
+#include "core/FrameSums.h"
 #include "core/Log.h"
 #include "core/Prefs.h"
 #include "core/Scene.h"
@@ -100,6 +101,17 @@ void AutoSaveSystem::Update() {
     }
 }
 
+uint64_t AutoSaveSystem::QuietFrames(float dt, uint64_t most) const {
+    return battleSystem ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most) : most;
+}
+
+void AutoSaveSystem::PassQuietFrames(float dt, uint64_t frames) {
+    if (battleSystem) {
+        saveTimer = FrameSums::After(saveTimer, dt, frames);
+        backupTimer = FrameSums::After(backupTimer, dt, frames);
+    }
+}
+
 void AutoSaveSystem::OnApplicationQuit() {
     // What was earned since the last autosave is kept too.
     if (battleSystem && !SignedInId().empty()) {
@@ -154,12 +166,18 @@ void AutoSaveSystem::SaveGame() {
         ShowSaveOutcome(unreadableStore);
         return;
     }
+    bool backupDue = backupInterval <= backupTimer && GameDataName != DEFAULT_KEY;
+    if (!writesSaves) {
+        if (backupDue) {
+            backupTimer = 0;  // the backups keep their schedule
+        }
+        return;
+    }
     GameData data = Collect();
-    std::string document = GameDataJson::Write(data);
+    GameDataJson::Write(data, document, documentItems);
     prefs->SetString(GameDataName, document);
-    if (backupInterval <= backupTimer && GameDataName != DEFAULT_KEY) {
-        SaveBackups::Add(*prefs, GameDataName,
-                         {GoldExpInfo::IsoText(Clock::LocalNow()), std::move(document)});
+    if (backupDue) {
+        SaveBackups::Add(*prefs, GameDataName, {GoldExpInfo::IsoText(Clock::LocalNow()), document});
         backupTimer = 0;
         ++backupsKept;
     }
@@ -188,6 +206,11 @@ void AutoSaveSystem::ShowSaveFailure() {
         uiText_SaveFailure->SetText(saveFailure.empty() ? "" : "存档失败：" + saveFailure);
         uiText_SaveFailure->GameObject().SetActive(!saveFailure.empty());
     }
+}
+
+std::string AutoSaveSystem::SaveDocument() const {
+    GameData data = Collect();
+    return GameDataJson::Write(data);
 }
 
 void AutoSaveSystem::ManualSaveGame() {

@@ -12,6 +12,7 @@
 #include "core/Event.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
+#include "save/ItemTexts.h"
 #include "save/SaveExport.h"
 #include "screens/CachedMonsterSource.h"
 
@@ -27,12 +28,16 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override;
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
+    void PassQuietFrames(float dt, uint64_t frames) override;
 
     // Writes the save document now (and the exit record with it, in one commit); every
     // backupInterval seconds of play the document is kept as a backup too, in the same commit.
     // A save that fails says why on the battle screen until one goes through.
     void SaveGame();
     void ManualSaveGame();
+    // The save document of the game as it stands, as SaveGame writes it.
+    std::string SaveDocument() const;
     // After sign-in: the account's save (by its union identifier) into the game, then the idle
     // earnings, saved at once when the time away paid anything. False when a stored save could not
     // be read: it is kept under a key of its own and nothing of the game changes; the earnings then
@@ -78,6 +83,9 @@ public:
     BattleSystem* battleSystem = nullptr;
     // On the battle screen: "存档失败：" and why, while saves fail; hidden while they go through.
     Text* uiText_SaveFailure = nullptr;
+    // False on a copy of the game that is thrown away (the simulator's): its saves come due as ever
+    // but write nothing, since nobody would read them.
+    bool writesSaves = true;
     std::optional<GameData> cachedGameData;
     std::string GameDataName = DEFAULT_KEY;
     // What an import or a restored backup did, for the settings screen of the game built next.
@@ -103,4 +111,9 @@ private:
     std::string saveFailure;
     // Set when the store could not be read at sign-in: the account's save stays as it is.
     std::string unreadableStore;
+
+    // Where each save's document is written, the memory of the last one reused, and the texts of
+    // its items, reused for the items that stay as they were.
+    std::string document;
+    ItemTexts documentItems;
 };

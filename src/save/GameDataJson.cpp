@@ -9,6 +9,7 @@
 #include "core/Overloaded.h"
 #include "equipment/Equipment.h"
 #include "save/GameData.h"
+#include "save/ItemTexts.h"
 
 namespace {
 // The two names every item carries in the document for whoever reads it by eye; the game
@@ -131,16 +132,32 @@ bool GameDataJson::ReadItem(const JsonValue& object, Equipment& item, std::strin
 }
 
 std::string GameDataJson::Write(GameData& data) {
-    JsonWriter writer;
+    std::string document;
+    ItemTexts items;
+    Write(data, document, items);
+    return document;
+}
+
+void GameDataJson::Write(GameData& data, std::string& into, ItemTexts& items) {
+    JsonWriter writer(into);
+    auto writeItem = [&](Equipment& item) {
+        if (const std::string* text = items.Find(item)) {
+            writer.Raw(*text);
+            return;
+        }
+        size_t from = writer.Written();
+        WriteItem(writer, item);
+        items.Keep(item, writer.WrittenSince(from));
+    };
     writer.StartObject();
     for (const SavedMember& member : GameData::Fields()) {
         writer.Key(member.name);
         std::visit(Overloaded{
                        [&](const FieldRef& field) { WriteField(writer, field); },
-                       [&](std::vector<EquipmentPtr>* items) {
+                       [&](std::vector<EquipmentPtr>* carried) {
                            writer.StartArray();
-                           for (const EquipmentPtr& item : *items) {
-                               WriteItem(writer, *item);
+                           for (const EquipmentPtr& item : *carried) {
+                               writeItem(*item);
                            }
                            writer.EndArray();
                        },
@@ -148,7 +165,7 @@ std::string GameDataJson::Write(GameData& data) {
                            writer.StartObject();
                            for (const auto& [slot, item] : *slots) {
                                writer.Key(EnumToString(slot));
-                               WriteItem(writer, *item);
+                               writeItem(*item);
                            }
                            writer.EndObject();
                        },
@@ -156,7 +173,7 @@ std::string GameDataJson::Write(GameData& data) {
                    member.at(data));
     }
     writer.EndObject();
-    return writer.Document();
+    items.Sweep();
 }
 
 bool GameDataJson::Read(std::string_view document, GameData& data, std::string& error) {

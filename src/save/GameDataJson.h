@@ -7,12 +7,16 @@
 
 class Equipment;
 class GameData;
+class ItemTexts;
 class JsonValue;
 class JsonWriter;
 
 class GameDataJson {
 public:
     static std::string Write(GameData& data);
+    // The same into `into`, emptied first: an autosave writes its document again and again, its items
+    // as they were the last time as `items` kept them.
+    static void Write(GameData& data, std::string& into, ItemTexts& items);
     // Fills data from a document; false with the reason, and data as it was, when the text is
     // not a save document.
     static bool Read(std::string_view document, GameData& data, std::string& error);

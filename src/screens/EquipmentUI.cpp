@@ -102,6 +102,12 @@ void CountSet(std::vector<std::pair<MonsterType, int>>& sets, MonsterType set) {
 
 }  // namespace
 
+EquipmentUI::EquipmentUI()
+    : countText([this](Widget& text) {
+          static_cast<Text&>(text).SetText(Format("背包: {0}/{1}", shownCount, Player::MAX_INVENTORY_SIZE));
+      }),
+      totalsText([this](Widget& text) { static_cast<Text&>(text).SetText(TotalStatsText()); }) {}
+
 void EquipmentUI::Awake() {
     Instance = this;
 }
@@ -120,6 +126,12 @@ void EquipmentUI::Start() {
 
 void EquipmentUI::Update() {
     AutoDisassembleItems();
+}
+
+uint64_t EquipmentUI::QuietFrames(float, uint64_t most) const {
+    bool takes = AnyFilterOn() && std::any_of(Player::inventory.begin(), Player::inventory.end(),
+                                              [this](const EquipmentPtr& item) { return Doomed(*item); });
+    return takes ? 0 : most;
 }
 
 void EquipmentUI::OnDestroy() {
@@ -142,16 +154,32 @@ void EquipmentUI::ShowPanel(bool showEquipment) {
 
 // Rows are only ever added here: whatever takes an item out of the bag takes its row away too.
 void EquipmentUI::UpdateUI() {
-    for (const EquipmentPtr& item : Player::inventory) {
-        if (!EquipmentObjPairs.contains(item)) {
-            SceneObject& row = GetScene().Instantiate(inventoryItemPrefab, inventoryContent);
-            row.GetComponent<InventoryItemUI>()->Initialize(item);
-            EquipmentObjPairs.emplace(item, &row);
+    if (!RowsStillCover()) {
+        for (const EquipmentPtr& item : Player::inventory) {
+            if (!EquipmentObjPairs.contains(item)) {
+                SceneObject& row = GetScene().Instantiate(inventoryItemPrefab, inventoryContent);
+                row.GetComponent<InventoryItemUI>()->Initialize(item);
+                EquipmentObjPairs.emplace(item, &row);
+            }
         }
+        rowsMadeFor.clear();
+        for (const EquipmentPtr& item : Player::inventory) {
+            rowsMadeFor.push_back(item.get());
+        }
+        rowsCounted = EquipmentObjPairs.size();
     }
-    inventoryCountText->SetText(
-        Format("背包: {0}/{1}", Player::inventory.size(), Player::MAX_INVENTORY_SIZE));
+    shownCount = Player::inventory.size();
+    countText.Into(inventoryCountText);
     UpdateTotalStats();
+}
+
+// Every kill refreshes the screen, and nearly always the bag is as it was: each item of it had its
+// row the last time, and a row can only have gone since with its item or, leaving the bag as it
+// was, by counting one row fewer.
+bool EquipmentUI::RowsStillCover() const {
+    return EquipmentObjPairs.size() == rowsCounted && Player::inventory.size() == rowsMadeFor.size() &&
+           std::equal(Player::inventory.begin(), Player::inventory.end(), rowsMadeFor.begin(),
+                      [](const EquipmentPtr& item, const Equipment* made) { return item.get() == made; });
 }
 
 void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
@@ -395,7 +423,7 @@ void EquipmentUI::AutoDisassembleItems() {
     if (!AnyFilterOn()) {
         return;
     }
-    auto doomed = [this](const EquipmentPtr& item) { return !item->isLock && MatchesFilters(*item); };
+    auto doomed = [this](const EquipmentPtr& item) { return Doomed(*item); };
     // Nearly every frame nothing matches: the bag, its rows and the texts are left as they are.
     if (std::none_of(Player::inventory.begin(), Player::inventory.end(), doomed)) {
         return;
@@ -494,6 +522,10 @@ bool EquipmentUI::AnyFilterOn() const {
                        [this](const Filter& filter) { return this->*filter.flag; });
 }
 
+bool EquipmentUI::Doomed(const Equipment& item) const {
+    return !item.isLock && MatchesFilters(item);
+}
+
 bool EquipmentUI::MatchesFilters(const Equipment& item) const {
     if (autoDisassembleNonSet && !item.isSetItem) {
         return true;
@@ -505,25 +537,31 @@ bool EquipmentUI::MatchesFilters(const Equipment& item) const {
     return rarity < std::size(RARITY_FILTERS) && this->*RARITY_FILTERS[rarity];
 }
 
+// The totals are summed now; their text is made when somebody reads it: every kill refreshes the
+// screen.
 void EquipmentUI::UpdateTotalStats() {
-    StatList totals;
-    std::vector<std::pair<MonsterType, int>> sets;
+    shownTotals.clear();
+    shownSets.clear();
     for (const auto& [slot, item] : Player::equippedItems) {
         for (const auto& [name, value] : item->GetStats()) {
-            AddTo(totals, name, value);
+            AddTo(shownTotals, name, value);
         }
         if (item->isSetItem) {
-            CountSet(sets, item->setType);
+            CountSet(shownSets, item->setType);
         }
     }
+    totalsText.Into(totalStatsText);
+}
+
+std::string EquipmentUI::TotalStatsText() const {
     std::string text = "装备总属性:\n";
-    for (const auto& [name, value] : totals) {
+    for (const auto& [name, value] : shownTotals) {
         text += Format("{0}: {1}\n", name, value);
     }
-    for (const auto& [set, count] : sets) {
+    for (const auto& [set, count] : shownSets) {
         text += Format("{0}:({1})\n", SetBonus::GetSetTypeNameByMonsterType(set), count);
     }
-    totalStatsText->SetText(std::move(text));
+    return text;
 }
 
 std::span<const RecordField<EquipmentUI>> EquipmentUI::Fields() {

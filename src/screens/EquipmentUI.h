@@ -13,9 +13,11 @@
 #include "core/BigInt.h"
 #include "core/Component.h"
 #include "core/Enums.h"
+#include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "core/Routine.h"
 #include "core/Scene.h"
+#include "equipment/Equipment.h"
 #include "player/Player.h"
 
 class Button;
@@ -28,11 +30,15 @@ public:
     // The live screen, for the battle, the save game and the rows.
     static inline EquipmentUI* Instance = nullptr;
 
+    EquipmentUI();
+
     // Engine moments: set-up when started, the automatic disassembly every frame.
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Frames pass quietly while the filters take nothing.
+    uint64_t QuietFrames(float dt, uint64_t most) const override;
 
     // The screen: both panels shown or hidden together, and the refresh of rows, count and totals.
     void ShowPanel(bool showEquipment);
@@ -136,8 +142,11 @@ public:
 
 private:
     void BindFilterToggles();
+    bool RowsStillCover() const;
     bool AnyFilterOn() const;
     bool MatchesFilters(const Equipment& item) const;
+    // An item the filters take: unlocked, and matching one of them.
+    bool Doomed(const Equipment& item) const;
     // Breaks a carried item down for gold, its row with it.
     void BreakDown(const EquipmentPtr& item);
     // Breaks down those of `items` still carried and unlocked; how many went.
@@ -150,4 +159,16 @@ private:
     void ShowWornItem(const EquipmentPtr& worn);
     void ShowPrices(const Equipment& item);
     Routine UpgradeAll();
+
+    std::string TotalStatsText() const;
+
+    // The bag as UpdateUI last gave each of its items a row, and how many rows there were then.
+    std::vector<const Equipment*> rowsMadeFor;
+    size_t rowsCounted = 0;
+    // What the count and the total stats last found, and their texts made from it once read.
+    size_t shownCount = 0;
+    StatList shownTotals;
+    std::vector<std::pair<MonsterType, int>> shownSets;
+    LaterWrite countText;
+    LaterWrite totalsText;
 };

@@ -9,13 +9,13 @@
 #include "app/Simulator.h"
 #include "battle/BattleSystem.h"
 #include "core/StaticFields.h"
-#include "equipment/Equipment.h"
 #include "platform/LocalAccounts.h"
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
 #include "support/CaseName.h"
+#include "support/SampleSaves.h"
 
 namespace fs = std::filesystem;
 
@@ -24,46 +24,13 @@ namespace {
 constexpr const char* NAME = "玩家";
 constexpr uint32_t SEED = 7;
 
-// A player some way into the game: a bag that fills up within the hour and a filter that breaks
-// down the commonest finds.
-std::string FillingBag() {
-    GameData data;
-    data.playerLevel = 20;
-    data.playerMaxExp = 40000;
-    data.playerGold = 5000;
-    data.strength = 10;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    data.autoDisassembleCommon = true;
-    for (int i = 0; i < 90; ++i) {
-        auto item = std::make_shared<Equipment>();
-        item->rarity = EquipmentRarity::Uncommon;
-        item->isLock = true;
-        data.inventory.push_back(item);
-    }
-    return GameDataJson::Write(data);
-}
-
-// The same with more gold than a double holds: the copy reads it from its digits like the game.
+// A player some way into the game with more gold than a double holds: the copy reads it from its
+// digits like the game.
 std::string RichFillingBag() {
     GameData data;
     std::string error;
-    GameDataJson::Read(FillingBag(), data, error);
+    GameDataJson::Read(SampleSaves::FillingBag(), data, error);
     BigInt::TryParse("1" + std::string(400, '0'), data.playerGold);
-    return GameDataJson::Write(data);
-}
-
-// A player whose cursed helmet takes so much defense that every monster wins.
-std::string Losing() {
-    GameData data;
-    data.playerLevel = 3;
-    data.playerMaxExp = 3000;
-    data.monsterType = "Normal";
-    data.monsterRank = "Minion";
-    auto helmet = std::make_shared<Equipment>();
-    helmet->type = EquipmentType::Helmet;
-    helmet->defense = -100;
-    data.equippedItems[EquipmentType::Helmet] = helmet;
     return GameDataJson::Write(data);
 }
 
@@ -180,12 +147,12 @@ TEST_P(Simulation, TheRowsAreThoseOfAScriptedRunOfTheSameLengthAndTheSaveIsNever
     EXPECT_NE(err.str().find("idle-rpg: simulated 1 hour(s) of 玩家 in "), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulation, Simulation,
-                         testing::Values(Played{"a filling bag", FillingBag, &Simulator::Hour::disassembled},
-                                         Played{"gold past a double", RichFillingBag,
-                                                &Simulator::Hour::disassembled},
-                                         Played{"a losing fight", Losing, &Simulator::Hour::deaths}),
-                         NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(
+    Simulation, Simulation,
+    testing::Values(Played{"a filling bag", SampleSaves::FillingBag, &Simulator::Hour::disassembled},
+                    Played{"gold past a double", RichFillingBag, &Simulator::Hour::disassembled},
+                    Played{"a losing fight", SampleSaves::Losing, &Simulator::Hour::deaths}),
+    NameFromWhat());
 
 TEST_P(Simulation, AnAccountThatIsNotThereOrASaveThatCannotBeReadIsRefused) {
     AppOptions options = Options(AppOptions::Mode::Simulate);

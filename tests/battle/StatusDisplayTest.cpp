@@ -158,7 +158,7 @@ std::map<std::string, std::string> WrittenAfresh(const BattleSystem& battle) {
     };
 }
 
-// Only the numbers that changed are formatted again; every text still reads as written from scratch,
+// The texts are made when read, from what UpdateDisplay found; every text reads as written from scratch,
 // whatever changed, and whatever else wrote to a text meanwhile.
 TEST_F(BattleTest, TheStatusTextsAlwaysReadAsWrittenAfresh) {
     std::mt19937 draws(7);

@@ -1,0 +1,239 @@
+#include "core/FrameSums.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace {
+// The game's timers start over at 0 and count a few minutes at most, so the sums of one frame
+// length from 0 are worked out once, as far as a timer is seen to go; a timer that stands on them
+// is jumped over many frames by looking its place up.
+constexpr size_t MOST_SUMS = size_t{1} << 17;  // over half an hour of frames at 60 a second
+// Longest stretch counted frame by frame; a longer one is answered in parts.
+constexpr uint64_t MOST_COUNTED = uint64_t{1} << 16;
+// Whole numbers a double holds exactly.
+constexpr double EXACT_WHOLE = 0x1p53;
+
+// values[i]: i frames of dt added one by one to 0. They rise strictly; `still` once one frame more
+// adds nothing, so that every later sum is the last one. A timer is looked up again where its last
+// jump left it, or a frame after it, so the places of the sums lately looked up or jumped to, and of
+// the sums after them, are kept by their bits.
+struct Sums {
+    static constexpr int RECENT_BITS = 8;
+    float dt;
+    std::vector<float> values{0.0f};
+    bool still = false;
+    std::array<std::pair<uint32_t, size_t>, size_t{1} << RECENT_BITS> recent{};  // bits, place + 1
+    // The first sum at or past each mark lately asked about (a timer's interval), by the mark's bits.
+    std::array<std::pair<uint32_t, size_t>, size_t{1} << RECENT_BITS> reaching{};
+
+    static size_t Slot(uint32_t bits) { return (bits * 2654435761u) >> (32 - RECENT_BITS); }
+    std::pair<uint32_t, size_t>& RecentOf(uint32_t bits) { return recent[Slot(bits)]; }
+};
+
+bool Steps(float dt) {
+    return dt > 0 && std::isfinite(dt);
+}
+
+// A game plays one or two frame lengths; a deque keeps the sums where they are as others join.
+Sums& SumsOf(float dt) {
+    static std::deque<Sums> known;
+    static Sums* last = nullptr;
+    auto bits = std::bit_cast<uint32_t>(dt);
+    if (last && std::bit_cast<uint32_t>(last->dt) == bits) {
+        return *last;
+    }
+    auto found = std::find_if(known.begin(), known.end(),
+                              [bits](const Sums& sums) { return std::bit_cast<uint32_t>(sums.dt) == bits; });
+    last = found != known.end() ? &*found : &known.emplace_back(Sums{dt});
+    return *last;
+}
+
+bool GrowOne(Sums& sums) {
+    if (sums.still || sums.values.size() >= MOST_SUMS) {
+        return false;
+    }
+    float next = sums.values.back() + sums.dt;
+    if (next == sums.values.back()) {
+        sums.still = true;
+        return false;
+    }
+    sums.values.push_back(next);
+    return true;
+}
+
+void GrowTo(Sums& sums, float value) {
+    while (sums.values.back() < value && GrowOne(sums)) {
+    }
+}
+
+void GrowToCount(Sums& sums, uint64_t count) {
+    while (sums.values.size() <= count && GrowOne(sums)) {
+    }
+}
+
+void Remember(Sums& sums, size_t place) {
+    for (size_t at = place; at < std::min(place + 2, sums.values.size()); ++at) {
+        auto bits = std::bit_cast<uint32_t>(sums.values[at]);
+        sums.RecentOf(bits) = {bits, at + 1};
+    }
+}
+
+// Sums stay within a fraction of a percent of frames times dt, so the search starts near there.
+std::vector<float>::const_iterator Search(const Sums& sums, float timer) {
+    const std::vector<float>& values = sums.values;
+    auto guess = static_cast<size_t>(std::min(timer / sums.dt, static_cast<float>(values.size() - 1)));
+    size_t slack = guess / 128 + 4;
+    size_t low = guess > slack ? guess - slack : 0;
+    size_t high = std::min(values.size(), guess + slack);
+    if (values[low] <= timer && timer <= values[high - 1]) {
+        return std::lower_bound(values.begin() + static_cast<std::ptrdiff_t>(low),
+                                values.begin() + static_cast<std::ptrdiff_t>(high), timer);
+    }
+    return std::lower_bound(values.begin(), values.end(), timer);
+}
+
+// Where the timer stands on the sums, when it is one of them.
+std::optional<size_t> PlaceOf(Sums& sums, float timer) {
+    auto bits = std::bit_cast<uint32_t>(timer);
+    if (const auto& [known, place] = sums.RecentOf(bits); place > 0 && known == bits) {
+        return place - 1;
+    }
+    if (!(timer >= 0)) {
+        return std::nullopt;  // below every sum, or not a number
+    }
+    GrowTo(sums, timer);
+    auto at = Search(sums, timer);
+    if (at == sums.values.end() || *at != timer) {
+        return std::nullopt;
+    }
+    auto place = static_cast<size_t>(at - sums.values.begin());
+    Remember(sums, place);
+    return place;
+}
+
+// The place of the first sum at or past the mark; past the last sum when none is.
+size_t Reaching(Sums& sums, float mark) {
+    auto bits = std::bit_cast<uint32_t>(mark);
+    auto& [known, place] = sums.reaching[Sums::Slot(bits)];
+    if (place > 0 && known == bits) {
+        return place - 1;
+    }
+    GrowTo(sums, mark);
+    auto reached = static_cast<size_t>(std::lower_bound(sums.values.begin(), sums.values.end(), mark) -
+                                       sums.values.begin());
+    // Past the last sum it may yet be reached once the sums grow further.
+    if (reached < sums.values.size()) {
+        known = bits;
+        place = reached + 1;
+    }
+    return reached;
+}
+
+// Frame by frame, for a timer off the sums and for the scene's clock.
+template <class T>
+uint64_t CountShortOf(T timer, float dt, T mark, uint64_t most) {
+    uint64_t limit = std::min(most, MOST_COUNTED);
+    for (uint64_t frames = 0; frames < limit; ++frames) {
+        T next = timer + dt;
+        if (next >= mark) {
+            return frames;
+        }
+        if (next == timer) {
+            return most;  // it stands still short of the mark
+        }
+        timer = next;
+    }
+    return limit;
+}
+
+template <class T>
+T AddOneByOne(T timer, float dt, uint64_t frames) {
+    for (; frames > 0; --frames) {
+        T next = timer + dt;
+        if (next == timer) {
+            break;  // it stands still from here on
+        }
+        timer = next;
+    }
+    return timer;
+}
+}  // namespace
+
+uint64_t FrameSums::FramesShortOf(float timer, float dt, float mark, uint64_t most) {
+    if (most == 0) {
+        return 0;
+    }
+    if (std::isnan(timer) || std::isnan(mark)) {
+        return most;  // never at or past the mark
+    }
+    if (Steps(dt)) {
+        Sums& sums = SumsOf(dt);
+        if (std::optional<size_t> place = PlaceOf(sums, timer)) {
+            size_t reached = Reaching(sums, mark);
+            if (reached == sums.values.size() && sums.still) {
+                return most;
+            }
+            return reached > *place ? std::min(most, static_cast<uint64_t>(reached - *place - 1)) : 0;
+        }
+    }
+    return CountShortOf(timer, dt, mark, most);
+}
+
+uint64_t FrameSums::FramesShortOf(double timer, float dt, double mark, uint64_t most) {
+    if (most == 0) {
+        return 0;
+    }
+    if (std::isnan(timer) || std::isnan(mark)) {
+        return most;
+    }
+    return CountShortOf(timer, dt, mark, most);
+}
+
+float FrameSums::After(float timer, float dt, uint64_t frames) {
+    if (frames == 0) {
+        return timer;
+    }
+    if (Steps(dt)) {
+        Sums& sums = SumsOf(dt);
+        if (std::optional<size_t> place = PlaceOf(sums, timer); place && frames < MOST_SUMS) {
+            uint64_t wanted = *place + frames;
+            GrowToCount(sums, wanted);
+            if (wanted < sums.values.size()) {
+                Remember(sums, wanted);
+                return sums.values[wanted];
+            }
+            timer = sums.values.back();
+            frames = wanted - (sums.values.size() - 1);
+        }
+    }
+    return AddOneByOne(timer, dt, frames);
+}
+
+// A float frame length is an odd whole number of some power of two, its grain. While the clock is a
+// whole number of grains below 2^53 of them, adding a frame is exact: the sum of many frames is a
+// multiplication.
+double FrameSums::After(double timer, float dt, uint64_t frames) {
+    if (frames == 0) {
+        return timer;
+    }
+    if (Steps(dt) && std::isnormal(dt) && timer >= 0) {
+        int exponent = 0;
+        std::frexp(dt, &exponent);
+        double grain = std::ldexp(1.0, exponent - 24);
+        auto step = static_cast<uint64_t>(static_cast<double>(dt) / grain);
+        double grains = timer / grain;
+        if (grains < EXACT_WHOLE && grains == std::floor(grains)) {
+            auto start = static_cast<uint64_t>(grains);
+            uint64_t room = (static_cast<uint64_t>(EXACT_WHOLE) - start) / step;
+            if (frames < room) {
+                return static_cast<double>(start + frames * step) * grain;
+            }
+        }
+    }
+    return AddOneByOne(timer, dt, frames);
+}
