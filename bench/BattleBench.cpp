@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct RunningGame {
         scene.Tick(FRAME);
         battle = BattleSystem::instance;
         ui = EquipmentUI::Instance;
+        detail = ui->itemDetail;
         for (int i = 0; i < BattleSystem::MAX_LOG_COUNT; ++i) {
             battle->AddBattleLogWithSmartColors(
                 "玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
@@ -53,7 +55,7 @@ struct RunningGame {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         while (Player::inventory.size() > kept) {
             EquipmentPtr found = Player::inventory.back();
-            ui->Disassemble(found, *ui->EquipmentObjPairs.at(found));
+            detail->Disassemble(found, *ui->EquipmentObjPairs.at(found));
         }
         battle->playerAttackTimer = 0;
         battle->monsterAttackTimer = 0;
@@ -65,6 +67,7 @@ struct RunningGame {
     Scene scene{services.record};
     BattleSystem* battle = nullptr;
     EquipmentUI* ui = nullptr;
+    ItemDetailUI* detail = nullptr;
 };
 
 void BM_FrameWithoutAttack(benchmark::State& state) {

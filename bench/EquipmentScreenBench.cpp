@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct ScreenGame {
         scene.Tick(FRAME);
         battle = BattleSystem::instance;
         ui = EquipmentUI::Instance;
+        detail = ui->itemDetail;
         for (int i = 0; i < BattleSystem::MAX_LOG_COUNT; ++i) {
             battle->AddBattleLogWithSmartColors(
                 "玩家对怪物造成了 <color=red>100.00</color> 点伤害，怪物剩余生命: 900.00",
@@ -69,11 +71,12 @@ struct ScreenGame {
     Scene scene{services.record};
     BattleSystem* battle = nullptr;
     EquipmentUI* ui = nullptr;
+    ItemDetailUI* detail = nullptr;
 };
 
 void BM_FrameWithAFilterOnAndNothingToTake(benchmark::State& state) {
     ScreenGame game(Player::MAX_INVENTORY_SIZE);
-    game.ui->autoDisassembleCommon = true;
+    game.ui->filters.autoDisassembleCommon = true;
     for (auto _ : state) {
         game.HoldTimers();
         game.scene.Tick(FRAME);
@@ -105,7 +108,7 @@ void BM_KillFrameDroppingIntoTheHundredthRow(benchmark::State& state) {
         // Sell the find again, its row with it, and let the row go, outside the measured time.
         state.PauseTiming();
         EquipmentPtr found = Player::inventory.back();
-        game.ui->Disassemble(found, *game.ui->EquipmentObjPairs.at(found));
+        game.detail->Disassemble(found, *game.ui->EquipmentObjPairs.at(found));
         game.HoldTimers();
         game.scene.Tick(0.0f);
         state.ResumeTiming();

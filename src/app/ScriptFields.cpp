@@ -5,22 +5,30 @@
 #include <charconv>
 #include <functional>
 
-#include "battle/BattleSystem.h"
 #include "account/UserInfoMgr.h"
+#include "battle/BattleSystem.h"
 #include "core/Scene.h"
-#include "idle/OnLineMgr.h"
-#include "save/AutoSaveSystem.h"
 #include "core/StaticFields.h"
 #include "equipment/Equipment.h"
+#include "idle/OnLineMgr.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
-#include "screens/MonsterSelectionUI.h"
+#include "save/AutoSaveSystem.h"
 #include "screens/EquipmentUI.h"
+#include "screens/MonsterSelectionUI.h"
 
 namespace {
 // A field as found: a reference into the game, or a value that is only ever read. A field of
 // the current monster is known, and read-only, also while there is no monster.
 struct Found {
+    // A field a script may write; `then` runs after each write that took.
+    static Found Writable(FieldRef ref, void (*then)() = nullptr) { return {ref, {}, true, true, then}; }
+    static Found ReadOnly(FieldRef ref) { return {ref, {}, false, true}; }
+    // A value worked out when it is read (a count, a name): read-only.
+    static Found Derived(std::string text) { return {std::nullopt, std::move(text), false, true}; }
+    // A known field of something that is not there now (no battle, no monster, nobody signed in).
+    static Found Absent() { return {std::nullopt, {}, false, false}; }
+
     std::optional<FieldRef> ref;
     std::string derived;
     bool writable = false;
@@ -90,10 +98,10 @@ std::optional<Found> ItemField(std::string_view rest) {
     }
     std::string_view name = rest.substr(dot + 1);
     if (auto ref = MemberOf(*item, name)) {
-        return Found{ref, {}, false};
+        return Found::ReadOnly(*ref);
     }
     if (auto text = ItemProperty(*item, name)) {
-        return Found{std::nullopt, *text, false};
+        return Found::Derived(*text);
     }
     return std::nullopt;
 }
@@ -117,28 +125,30 @@ MonsterSelectionUI* SelectionScreen(const BattleSystem* battle) {
 std::optional<Found> SaveAndAccountField(Scene& scene, std::string_view owner, std::string_view rest) {
     if (owner == "AutoSaveSystem" && FindField(AutoSaveSystem::Fields(), rest)) {
         AutoSaveSystem* save = scene.FindObjectOfType<AutoSaveSystem>();
-        return save ? Found{MemberOf(*save, rest), {}, false} : Found{std::nullopt, {}, false, false};
+        return save ? Found::ReadOnly(*MemberOf(*save, rest)) : Found::Absent();
     }
     if (owner == "OnLineMgr") {
         OnLineMgr* earnings = scene.FindObjectOfType<OnLineMgr>();
         if (rest == "goldWindow" || rest == "expWindow") {
             if (!earnings) {
-                return Found{std::nullopt, {}, false, false};
+                return Found::Absent();
             }
-            const auto& window = rest == "goldWindow" ? earnings->minuteAllGoldValue : earnings->minuteAllExpValue;
-            return Found{std::nullopt, OnLineMgr::WindowText(window), false};
+            const auto& window =
+                rest == "goldWindow" ? earnings->minuteAllGoldValue : earnings->minuteAllExpValue;
+            return Found::Derived(OnLineMgr::WindowText(window));
         }
         if (FindField(OnLineMgr::Fields(), rest)) {
-            return earnings ? Found{MemberOf(*earnings, rest), {}, false} : Found{std::nullopt, {}, false, false};
+            return earnings ? Found::ReadOnly(*MemberOf(*earnings, rest)) : Found::Absent();
         }
     }
     if (owner == "UserInfoMgr" && (rest == "unionId" || rest == "displayName" || rest == "openId")) {
         const std::optional<Account>& account = UserInfoMgr::Instance().zeltoAccount;
         if (!account) {
-            return Found{std::nullopt, {}, false, false};
+            return Found::Absent();
         }
-        std::string value = rest == "unionId" ? account->unionId : rest == "openId" ? account->openId : account->name;
-        return Found{std::nullopt, value, false};
+        return Found::Derived(rest == "unionId"  ? account->unionId
+                              : rest == "openId" ? account->openId
+                                                 : account->name);
     }
     return std::nullopt;
 }
@@ -157,33 +167,32 @@ std::optional<Found> Locate(Scene& scene, std::string_view name) {
             return std::nullopt;
         }
         Monster* monster = battle ? battle->currentMonster.get() : nullptr;
-        return monster ? Found{MemberOf(*monster, rest), {}, false} : Found{std::nullopt, {}, false, false};
+        return monster ? Found::ReadOnly(*MemberOf(*monster, rest)) : Found::Absent();
     }
     if (owner == "MonsterSelectionUI") {
         if (!FindField(MonsterSelectionUI::Fields(), rest)) {
             return std::nullopt;
         }
         MonsterSelectionUI* screen = SelectionScreen(battle);
-        return screen ? Found{MemberOf(*screen, rest), {}, false} : Found{std::nullopt, {}, false, false};
+        return screen ? Found::ReadOnly(*MemberOf(*screen, rest)) : Found::Absent();
     }
     if (owner == "BattleSystem" && battle) {
         if (auto ref = MemberOf(*battle, rest)) {
-            return Found{ref, {}, true};
+            return Found::Writable(*ref);
         }
     }
     if (owner == "EquipmentUI" && EquipmentUI::Instance) {
         if (rest == "rowCount") {
-            return Found{std::nullopt, std::to_string(EquipmentUI::Instance->EquipmentObjPairs.size()),
-                         false};
+            return Found::Derived(std::to_string(EquipmentUI::Instance->EquipmentObjPairs.size()));
         }
         // A filter set by a script shows on its toggle, as one restored from a save does.
-        if (auto ref = MemberOf(*EquipmentUI::Instance, rest)) {
-            return Found{ref, {}, true, true, [] { EquipmentUI::Instance->SyncTogglesFromFlags(); }};
+        if (bool* flag = EquipmentUI::Instance->filters.Flag(rest)) {
+            return Found::Writable(flag, [] { EquipmentUI::Instance->SyncTogglesFromFlags(); });
         }
     }
     if (owner == "Player") {
         if (rest == "inventoryCount") {
-            return Found{std::nullopt, std::to_string(Player::inventory.size()), false};
+            return Found::Derived(std::to_string(Player::inventory.size()));
         }
         if (auto item = ItemField(rest)) {
             return item;
@@ -192,7 +201,7 @@ std::optional<Found> Locate(Scene& scene, std::string_view name) {
     for (const StaticFields* table : StaticFields::All()) {
         if (table->Owner() == owner) {
             if (const FieldRef* ref = table->Find(rest)) {
-                return Found{*ref, {}, true};
+                return Found::Writable(*ref);
             }
         }
     }

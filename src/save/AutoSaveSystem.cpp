@@ -17,42 +17,8 @@
 #include "save/SaveBackups.h"
 #include "save/SaveExport.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 #include "screens/Sxfp.h"
-
-namespace {
-// The class-wide state a save keeps, matched with the document's members by name.
-const StaticFields* const SAVED_TABLES[] = {&Player::ClassFields(), &Monster::ClassFields(),
-                                            &BattleSystem::ClassFields()};
-
-bool SameKind(const FieldRef& a, const FieldRef& b) {
-    return a.index() == b.index();
-}
-
-const FieldRef* FindSavedField(std::string_view name) {
-    for (const StaticFields* table : SAVED_TABLES) {
-        if (const FieldRef* field = table->Find(name)) {
-            return field;
-        }
-    }
-    return nullptr;
-}
-
-const SavedMember* FindMember(std::string_view name) {
-    for (const SavedMember& member : GameData::Fields()) {
-        if (member.name == name) {
-            return &member;
-        }
-    }
-    return nullptr;
-}
-
-// The equipment screen's flag of that name, on the live screen.
-std::optional<FieldRef> ScreenFlag(std::string_view name) {
-    EquipmentUI* screen = EquipmentUI::Instance;
-    const RecordField<EquipmentUI>* field = screen ? FindField(EquipmentUI::Fields(), name) : nullptr;
-    return field ? std::optional(field->at(*screen)) : std::nullopt;
-}
-}  // namespace
 
 void AutoSaveSystem::Awake() {
     for (AutoSaveSystem* other : GetScene().FindObjectsOfType<AutoSaveSystem>()) {
@@ -80,6 +46,7 @@ void AutoSaveSystem::BindBattle(BattleSystem* battle) {
 void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     BindBattle(copy.battleSystem);
     uiText_SaveFailure = copy.uiText_SaveFailure;
+    disassemblyFilters = copy.disassemblyFilters;
     ShowSaveFailure();
     OnLineMgr* theirs = copy.GameObject().GetComponent<OnLineMgr>();
     if (onLineMgr && theirs) {
@@ -121,20 +88,7 @@ void AutoSaveSystem::OnApplicationQuit() {
 
 GameData AutoSaveSystem::Collect() const {
     GameData data;
-    for (const SavedMember& member : GameData::Fields()) {
-        SavedRef target = member.at(data);
-        if (const auto* field = std::get_if<FieldRef>(&target)) {
-            const FieldRef* source = FindSavedField(member.name);
-            std::optional<FieldRef> flag = source ? std::nullopt : ScreenFlag(member.name);
-            if (source && SameKind(*source, *field)) {
-                Restore(*field, ValueOf(*source));
-            } else if (flag && SameKind(*flag, *field)) {
-                Restore(*field, ValueOf(*flag));
-            }
-        }
-    }
-    data.inventory = Player::inventory;
-    data.equippedItems = Player::equippedItems;
+    data.CopyFromGame(disassemblyFilters);
     if (cachedGameData) {
         // The battle has not started: the monster it is going to fight is the waiting save's.
         data.monsterLevel = cachedGameData->monsterLevel;
@@ -254,10 +208,9 @@ bool AutoSaveSystem::LoadGame(const std::string& unionId) {
         Log::Error(Format("存档不见了({0})，但还有它的备份", GameDataName));
         return false;
     } else {
-        if (EquipmentUI* screen = EquipmentUI::Instance) {
-            for (const RecordField<EquipmentUI>& flag : EquipmentUI::Fields()) {
-                Restore(flag.at(*screen), FieldValue(false));
-            }
+        // A new game starts with every filter off; the toggles show what they showed.
+        if (disassemblyFilters) {
+            *disassemblyFilters = DisassemblyFilters();
         }
         Log::Info("没有找到存档数据");
     }
@@ -290,23 +243,16 @@ std::string AutoSaveSystem::KeepUnreadable(const std::string& text) {
 }
 
 void AutoSaveSystem::LoadPlayerData(GameData& data) {
-    // The plain values first (progress, stat points, drop factors, attack speed), so that the
-    // stats the re-equipping works out already count the saved attribute points.
-    for (const SavedMember& member : GameData::Fields()) {
-        SavedRef source = member.at(data);
-        const FieldRef* target = FindSavedField(member.name);
-        if (const auto* field = std::get_if<FieldRef>(&source);
-            field && target && SameKind(*field, *target)) {
-            Restore(*target, ValueOf(*field));
-        }
-    }
-    Player::inventory = data.inventory;
-    Player::equippedItems = data.equippedItems;
+    // Every member with a live field first (progress, the items, stat points, drop factors, attack
+    // speed, filters), so that the stats the re-equipping works out already count the saved
+    // attribute points.
+    data.CopyIntoGame(disassemblyFilters);
     EquipmentUI* screen = EquipmentUI::Instance;
+    ItemDetailUI* detail = screen ? screen->itemDetail : nullptr;
     std::map<EquipmentType, EquipmentPtr> worn = Player::equippedItems;
     for (const auto& [slot, item] : worn) {
-        if (screen) {
-            screen->OnEquip(item);
+        if (detail) {
+            detail->OnEquip(item);
         } else {
             Player::EquipItem(item);
         }
@@ -314,14 +260,6 @@ void AutoSaveSystem::LoadPlayerData(GameData& data) {
     }
     NotifyStatUIUpdate();
     if (screen) {
-        for (const RecordField<EquipmentUI>& flag : EquipmentUI::Fields()) {
-            const SavedMember* member = FindMember(flag.name);
-            SavedRef saved = member ? member->at(data) : SavedRef();
-            const auto* field = std::get_if<FieldRef>(&saved);
-            if (member && field && SameKind(*field, flag.at(*screen))) {
-                Restore(flag.at(*screen), ValueOf(*field));
-            }
-        }
         screen->SyncTogglesFromFlags();
     }
 }

@@ -83,6 +83,9 @@ public:
     BattleSystem* battleSystem = nullptr;
     // On the battle screen: "存档失败：" and why, while saves fail; hidden while they go through.
     Text* uiText_SaveFailure = nullptr;
+    // Configured by the scene: the equipment screen's filters, which the save keeps with the game.
+    // Without them (no equipment screen) a save holds every filter off and loading leaves them be.
+    DisassemblyFilters* disassemblyFilters = nullptr;
     // False on a copy of the game that is thrown away (the simulator's): its saves come due as ever
     // but write nothing, since nobody would read them.
     bool writesSaves = true;

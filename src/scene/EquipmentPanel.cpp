@@ -6,12 +6,14 @@
 #include "core/Image.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
+#include "equipment/DisassemblyFilters.h"
 #include "equipment/Equipment.h"
 #include "scene/SceneBuilding.h"
 #include "screens/EquipmentSlot.h"
 #include "screens/EquipmentSwitch.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
+#include "screens/ItemDetailUI.h"
 #include "screens/ItemIconLook.h"
 
 namespace {
@@ -66,7 +68,7 @@ EquipmentSlot& AddSlot(Scene& scene, SceneObject& parent, EquipmentType type) {
     return slot;
 }
 
-Toggle& AddFilter(Scene& scene, const char* name, SceneObject& parent, const char* label) {
+Toggle& AddToggle(Scene& scene, const char* name, SceneObject& parent, const char* label) {
     Toggle& toggle = AddWidget<Toggle>(scene, name, parent);
     toggle.SetLabel(label);
     return toggle;
@@ -107,15 +109,10 @@ void BuildInventory(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
 void BuildFilters(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     SceneObject& grid = AddGroup(scene, "DisassembleFilterGrid", panel, Layout::Kind::Grid);
     grid.GetComponent<Layout>()->columns = FILTER_COLUMNS;
-    ui.disassembleNonSetToggle = &AddFilter(scene, "disassembleNonSetToggle", grid, "自动分解非套装");
-    ui.disassembleNoSideEffectsToggle =
-        &AddFilter(scene, "disassembleNoSideEffectsToggle", grid, "自动分解无副属性");
-    ui.disassembleCommon = &AddFilter(scene, "disassembleCommon", grid, "自动分解普通");
-    ui.disassembleUncommon = &AddFilter(scene, "disassembleUncommon", grid, "自动分解优秀");
-    ui.disassembleSuperior = &AddFilter(scene, "disassembleSuperior", grid, "自动分解精良");
-    ui.disassembleRare = &AddFilter(scene, "disassembleRare", grid, "自动分解稀有");
-    ui.disassembleEpic = &AddFilter(scene, "disassembleEpic", grid, "自动分解史诗");
-    ui.disassembleLegendary = &AddFilter(scene, "disassembleLegendary", grid, "自动分解传说");
+    for (size_t i = 0; i < DisassemblyFilters::COUNT; ++i) {
+        const DisassemblyFilters::Filter& filter = DisassemblyFilters::Table()[i];
+        ui.filterToggles[i] = &AddToggle(scene, filter.toggle, grid, filter.label);
+    }
 }
 
 // The item's picture beside its name, level, upgrades and stars; the objects are named after the
@@ -131,7 +128,7 @@ Text& AddItemHeader(Scene& scene, SceneObject& column, bool worn, ItemIconLook::
 
 // The chosen item on the left, the one worn in its slot on the right (its slot's picture, dimmed,
 // while nothing is worn there).
-void BuildItemColumns(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
+void BuildItemColumns(Scene& scene, SceneObject& parent, ItemDetailUI& ui) {
     SceneObject& columns = AddGroup(scene, "ItemDetailColumns", parent, Layout::Kind::Horizontal);
     SceneObject& chosen = AddGroup(scene, "SelectedItemColumn", columns, Layout::Kind::Vertical, 1);
     auto chosenItem = [&ui] {
@@ -152,7 +149,7 @@ void BuildItemColumns(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
 
 // Laid over the whole panel while open; the texts scroll, the prices and buttons stay in sight.
 // It starts closed, so that its widgets only come to life when it first opens.
-void BuildItemDetail(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
+void BuildItemDetail(Scene& scene, SceneObject& panel, ItemDetailUI& ui) {
     ui.itemDetailPanel = &AddGroup(scene, "itemDetailPanel", panel, Layout::Kind::Overlay);
     ui.itemDetailPanel->SetActive(false);
     SceneObject& texts = AddGroup(scene, "ItemDetailScroll", *ui.itemDetailPanel, Layout::Kind::Scroll, 1);
@@ -169,7 +166,7 @@ void BuildItemDetail(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
     ui.itemHintText->SetRichText(false);
 
     SceneObject& actions = AddGroup(scene, "ItemActionRow", *ui.itemDetailPanel, Layout::Kind::Horizontal);
-    ui.Toggle_IsLock = &AddFilter(scene, "Toggle_IsLock", actions, "锁定");
+    ui.Toggle_IsLock = &AddToggle(scene, "Toggle_IsLock", actions, "锁定");
     ui.equipButton = &AddButton(scene, "equipButton", actions, "装备");
     ui.unequipButton = &AddButton(scene, "unequipButton", actions, "卸下");
     ui.upgradeButton = &AddButton(scene, "upgradeButton", actions, "强化");
@@ -180,7 +177,9 @@ void BuildItemDetail(Scene& scene, SceneObject& panel, EquipmentUI& ui) {
 
 }  // namespace
 
-void BuildEquipmentPanel(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
+void BuildEquipmentPanel(Scene& scene, SceneObject& parent, EquipmentUI& ui, ItemDetailUI& detail) {
+    ui.itemDetail = &detail;
+    detail.screen = &ui;
     SceneObject& panel = AddGroup(scene, "EquipmentPanel", parent, Layout::Kind::Vertical, 1);
 
     BuildTopRow(scene, panel, ui);
@@ -191,5 +190,5 @@ void BuildEquipmentPanel(Scene& scene, SceneObject& parent, EquipmentUI& ui) {
     BuildSlots(scene, body, ui);
     BuildInventory(scene, body, ui);
     BuildFilters(scene, panel, ui);
-    BuildItemDetail(scene, panel, ui);
+    BuildItemDetail(scene, panel, detail);
 }

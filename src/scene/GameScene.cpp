@@ -20,6 +20,7 @@
 #include "scene/StatsPanel.h"
 #include "scene/TabBar.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 #include "screens/UIManager1.h"
 
 namespace {
@@ -60,8 +61,9 @@ void BuildGameScene(Scene& scene) {
     BuildBattlePanel(scene, *panels[0], battle, earnings, save);
     save.battleSystem = &battle;
     EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
-    BuildEquipmentPanel(scene, *panels[1], equipment);
+    BuildEquipmentPanel(scene, *panels[1], equipment, systems.AddComponent<ItemDetailUI>());
     battle.equipmentUI = &equipment;
+    save.disassemblyFilters = &equipment.filters;
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "equipment/Equipment.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 
 // Every call binds the button once more; each binding opens the same detail.
 void EquipmentSlot::Initialize(const EquipmentPtr& item) {
@@ -37,6 +38,6 @@ void EquipmentSlot::OnUnequip() {
 
 void EquipmentSlot::OnClick() {
     if (equipment && EquipmentUI::Instance && Player::GetEquipmentByEquipmentType(slotType)) {
-        EquipmentUI::Instance->ShowItemDetail(equipment, false);
+        EquipmentUI::Instance->itemDetail->ShowItemDetail(equipment, false);
     }
 }

@@ -1,11 +1,10 @@
-// The equipment screen: the inventory as rows, the six worn slots, the item detail with its
-// actions, the automatic and bulk disassembly, and the summed stats of everything worn. A press
-// that does nothing says why where it was made: in the detail, or under the screen's top row.
+// The equipment screen: the inventory as rows, the six worn slots, the automatic and bulk
+// disassembly, the upgrade of everything worn and the summed stats of it; the item detail it opens
+// is an ItemDetailUI. A bulk press that does nothing says why under the screen's top row.
 #pragma once
 
 #include <array>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,15 @@
 #include "core/Component.h"
 #include "core/Enums.h"
 #include "core/LaterWrite.h"
-#include "core/RecordFields.h"
 #include "core/Routine.h"
 #include "core/Scene.h"
+#include "equipment/DisassemblyFilters.h"
 #include "equipment/Equipment.h"
 #include "player/Player.h"
 
 class Button;
 class EquipmentSlot;
+class ItemDetailUI;
 class Text;
 class Toggle;
 
@@ -43,25 +43,13 @@ public:
     // The screen: both panels shown or hidden together, and the refresh of rows, count and totals.
     void ShowPanel(bool showEquipment);
     void UpdateUI() override;
+    // Takes the row of an item that leaves the bag away with it.
+    void DestroyRowOf(const EquipmentPtr& item);
+    // Under the top row: what its bulk actions did, or why an action did nothing.
+    void ShowEquipmentHint(const std::string& hint);
 
-    // The item detail and its actions. OnEquip is also how the save game puts its worn items back on.
-    void ShowItemDetail(const EquipmentPtr& item, bool fromInventory);
-    void CloseItemDetail();
-    void OnEquipButton();
-    void OnEquip(const EquipmentPtr& item);
-    void OnUnequipButton();
-    void OnUpgradeButton();
-    void OnUpgrade(const EquipmentPtr& item);
-    void OnUpgradeStarButton();
-    void OnUpgradeStar(const EquipmentPtr& item);
-    void OnUpgradeEquipmentLock(bool isOn);
+    // 一键强化: upgrades every worn item the gold covers, pass after pass.
     void OnUpgradeAllButton();
-    // False when the item is locked: it stays, and the detail says why.
-    bool Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject);
-
-    // What the next upgrade costs in gold and the next star-up in star stones.
-    static BigInt UpgradeCost(const Equipment& item);
-    static BigInt UpgradeStarCost(const Equipment& item);
 
     // Disassembly by the filters and in bulk, and the total stats. 一键分解 asks first how many
     // unlocked items go and the gold they bring; only a yes sells them, and only those.
@@ -70,9 +58,7 @@ public:
     void DisassembleAll();
     void UpdateTotalStats();
 
-    // The eight filter flags by name, in the order the save game keeps them.
-    static std::span<const RecordField<EquipmentUI>> Fields();
-    // Shows each flag on its toggle, as after loading a save.
+    // Shows each filter on its toggle, as after loading a save.
     void SyncTogglesFromFlags();
 
     // Panels and tabs.
@@ -89,75 +75,28 @@ public:
     Prefab inventoryItemPrefab;  // a row, carrying an InventoryItemUI
     Text* inventoryCountText = nullptr;
     Button* disassembleAllButton = nullptr;
+    Button* upgradeAllButton = nullptr;
     Text* totalStatsText = nullptr;
     // What came of the top row's bulk actions, or why they did nothing.
     Text* equipmentHintText = nullptr;
 
-    // The item detail: the chosen item, the one worn in its slot, the actions and the prices.
-    SceneObject* itemDetailPanel = nullptr;
-    Text* itemNameText = nullptr;
-    Text* itemRarityText = nullptr;
-    Text* itemStatsText = nullptr;
-    Text* itemSetTypeText = nullptr;
-    Text* itemNameTextEquipped = nullptr;
-    Text* itemRarityTextEquipped = nullptr;
-    Text* itemStatsTextEquipped = nullptr;
-    Text* itemSetTypeTextEquipped = nullptr;
-    Button* equipButton = nullptr;
-    Button* unequipButton = nullptr;
-    Button* upgradeButton = nullptr;
-    Button* upstarButton = nullptr;
-    Button* disassembleButton = nullptr;
-    Button* itemDetailCloseButton = nullptr;
-    Button* upgradeAllButton = nullptr;
-    Toggle* Toggle_IsLock = nullptr;
-    Text* playerGOLDText = nullptr;
-    Text* upgradeCostText = nullptr;
-    Text* palayerstarText = nullptr;  // (sic) the star stones
-    Text* upgradeCostText1 = nullptr;
-    // Why an action of the detail did nothing.
-    Text* itemHintText = nullptr;
+    // The item detail that the rows and slots open.
+    ItemDetailUI* itemDetail = nullptr;
 
-    // The disassembly filters and their toggles.
-    bool autoDisassembleNonSet = false;
-    bool autoDisassembleNoSideEffects = false;
-    bool autoDisassembleCommon = false;
-    bool autoDisassembleUncommon = false;
-    bool autoDisassembleSuperior = false;
-    bool autoDisassembleRare = false;
-    bool autoDisassembleEpic = false;
-    bool autoDisassembleLegendary = false;
-    Toggle* disassembleNonSetToggle = nullptr;
-    Toggle* disassembleNoSideEffectsToggle = nullptr;
-    Toggle* disassembleCommon = nullptr;
-    Toggle* disassembleUncommon = nullptr;
-    Toggle* disassembleSuperior = nullptr;
-    Toggle* disassembleRare = nullptr;
-    Toggle* disassembleEpic = nullptr;
-    Toggle* disassembleLegendary = nullptr;
+    // The disassembly filters, and their toggles in the order of DisassemblyFilters::Table().
+    DisassemblyFilters filters;
+    std::array<Toggle*, DisassemblyFilters::COUNT> filterToggles{};
 
-    // The row of every carried item (by identity) and the item the detail shows.
+    // The row of every carried item (by identity).
     std::map<EquipmentPtr, SceneObject*> EquipmentObjPairs;
-    EquipmentPtr selectedItem;
 
 private:
     void BindFilterToggles();
     bool RowsStillCover() const;
-    bool AnyFilterOn() const;
-    bool MatchesFilters(const Equipment& item) const;
-    // An item the filters take: unlocked, and matching one of them.
-    bool Doomed(const Equipment& item) const;
     // Breaks a carried item down for gold, its row with it.
     void BreakDown(const EquipmentPtr& item);
     // Breaks down those of `items` still carried and unlocked; how many went.
     int DisassembleUnlocked(const std::vector<EquipmentPtr>& items);
-    void ShowItemHint(const std::string& hint);
-    void ShowEquipmentHint(const std::string& hint);
-    void DestroyRowOf(const EquipmentPtr& item);
-    // Puts a new monster before a player whose gear changed, at full health.
-    void RestartBattle();
-    void ShowWornItem(const EquipmentPtr& worn);
-    void ShowPrices(const Equipment& item);
     Routine UpgradeAll();
 
     std::string TotalStatsText() const;

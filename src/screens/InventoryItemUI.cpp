@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "equipment/Equipment.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 
 void InventoryItemUI::Initialize(const EquipmentPtr& newItem) {
     item = newItem;
@@ -21,10 +22,11 @@ void InventoryItemUI::OnClick() {
     if (!parentUI) {
         return;
     }
-    parentUI->ShowItemDetail(item, true);
-    parentUI->disassembleButton->onClick.AddListener([this] {
-        if (parentUI->Disassemble(item, GameObject())) {
-            parentUI->itemDetailCloseButton->Click();
+    ItemDetailUI& detail = *parentUI->itemDetail;
+    detail.ShowItemDetail(item, true);
+    detail.disassembleButton->onClick.AddListener([this, &detail] {
+        if (detail.Disassemble(item, GameObject())) {
+            detail.itemDetailCloseButton->Click();
         }
     });
 }

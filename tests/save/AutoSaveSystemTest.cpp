@@ -26,7 +26,7 @@ std::string StoredSave(const std::string& rank = "Emperor") {
     data.zbxs = 12.5f;
     data.attackSpeedMultiplierMax = 3;
     data.attackSpeedMultiplier = 2;
-    data.autoDisassembleRare = true;
+    data.filters.autoDisassembleRare = true;
     auto helmet = std::make_shared<Equipment>();
     helmet->type = EquipmentType::Helmet;
     helmet->attack = 10;
@@ -73,9 +73,10 @@ TEST_F(SaveFixture, ASavePutsThePlayerTheScreensTheFactorsAndTheMonsterBack) {
     EXPECT_EQ(BattleSystem::attackSpeedMultiplierMax, 3);
     EXPECT_EQ(BattleSystem::attackSpeedMultiplier, 2);
     ASSERT_NE(EquipmentUI::Instance, nullptr);
-    EXPECT_TRUE(EquipmentUI::Instance->autoDisassembleRare);
-    EXPECT_TRUE(EquipmentUI::Instance->disassembleRare->IsOn()) << "the toggle shows the flag";
-    EXPECT_FALSE(EquipmentUI::Instance->disassembleEpic->IsOn());
+    EXPECT_TRUE(EquipmentUI::Instance->filters.autoDisassembleRare);
+    EXPECT_TRUE(scene.FindObject("disassembleRare")->GetComponent<Toggle>()->IsOn())
+        << "the toggle shows the flag";
+    EXPECT_FALSE(scene.FindObject("disassembleEpic")->GetComponent<Toggle>()->IsOn());
     EXPECT_TRUE(Logged("error: HelmetEquipment"));
     EXPECT_TRUE(Logged("info: 成功加载怪物: 类型=Wind, 等级=1, 稀有度=Emperor"));
     EXPECT_TRUE(Logged("info: 游戏已从存档加载(玩家数据)"));
@@ -206,6 +207,41 @@ TEST_F(SaveFixture, SigningOutSavesThenStartsOverSoTheNextAccountGetsOnlyItsOwn)
     EXPECT_EQ(Player::strength, 2);
     EXPECT_EQ(scene.FindObjectsOfType<AutoSaveSystem>().size(), 1u);
     EXPECT_EQ(scene.FindObjectOfType<OnLineMgr>()->GameTimeKey, "Timeu1");
+}
+
+// The save outlives the equipment screen: after a sign-out it keeps and restores the filters of the
+// screen built again, each account its own.
+TEST_F(SaveFixture, EachAccountKeepsItsFiltersOnTheScreenOfTheReloadedScene) {
+    auto toggle = [this](const char* name) { return scene.FindObject(name)->GetComponent<Toggle>(); };
+    services.accounts.signedIn = Named("u1", "甲");
+    services.prefs.values["u1"] = StoredSave();
+    Start();
+    Click("buttons[4]");
+    Click("Btn_Logout");
+    Frames(1);
+    services.accounts.loginAccount = Named("u2", "乙");
+    Click("loginBtn");
+    Frames(1);
+    EXPECT_FALSE(EquipmentUI::Instance->filters.AnyOn()) << "a new account starts with every filter off";
+    EXPECT_FALSE(toggle("disassembleRare")->IsOn());
+    toggle("disassembleEpic")->SetIsOn(true);
+    Save().SaveGame();
+    GameData saved;
+    std::string error;
+    ASSERT_TRUE(GameDataJson::Read(services.prefs.values["u2"], saved, error)) << error;
+    EXPECT_TRUE(saved.filters.autoDisassembleEpic) << "the filter of the screen built again";
+    EXPECT_FALSE(saved.filters.autoDisassembleRare);
+
+    Click("buttons[4]");
+    Click("Btn_Logout");
+    Frames(1);
+    services.accounts.loginAccount = Named("u1", "甲");
+    Click("loginBtn");
+    Frames(1);
+    EXPECT_TRUE(EquipmentUI::Instance->filters.autoDisassembleRare);
+    EXPECT_FALSE(EquipmentUI::Instance->filters.autoDisassembleEpic);
+    EXPECT_TRUE(toggle("disassembleRare")->IsOn());
+    EXPECT_FALSE(toggle("disassembleEpic")->IsOn());
 }
 
 TEST_F(SaveFixture, TheSaveThatStaysWorksWithTheBattleOfTheReloadedScene) {

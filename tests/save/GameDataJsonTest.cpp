@@ -89,8 +89,8 @@ TEST(SaveDocument, EveryMemberSurvivesARoundTripAtAnySize) {
     data.Dlxs = std::numeric_limits<float>::infinity();
     data.attackSpeedMultiplierMax = 2147483647;
     data.attackSpeedMultiplier = -1;
-    data.autoDisassembleCommon = true;
-    data.autoDisassembleLegendary = true;
+    data.filters.autoDisassembleCommon = true;
+    data.filters.autoDisassembleLegendary = true;
     for (int i = 0; i < 100; ++i) {
         EquipmentPtr item = Helmet();
         item->level = i;

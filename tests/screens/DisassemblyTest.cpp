@@ -8,7 +8,7 @@ namespace {
 using Disassembly = EquipmentScreenTest;
 
 bool& Flag(EquipmentUI& ui, std::string_view name) {
-    return *std::get<bool*>(FindField(EquipmentUI::Fields(), name)->at(ui));
+    return *ui.filters.Flag(name);
 }
 
 struct FilterCase {
@@ -139,8 +139,8 @@ TEST_F(Disassembly, ALockedItemStaysWhateverTheFilters) {
     EquipmentPtr locked = Carry(EquipmentType::Helmet);
     locked->isLock = true;
     EquipmentPtr unlocked = Carry(EquipmentType::Helmet);
-    for (const auto& field : EquipmentUI::Fields()) {
-        Flag(*ui, field.name) = true;
+    for (const DisassemblyFilters::Filter& filter : DisassemblyFilters::Table()) {
+        Flag(*ui, filter.name) = true;
     }
     Frames(3);
     EXPECT_EQ(Player::inventory, std::vector<EquipmentPtr>{locked});
@@ -155,16 +155,16 @@ TEST_F(Disassembly, SwitchingAFilterOnClearsEveryMatchAtOnce) {
         Carry(EquipmentType::Boots);
     }
     EquipmentPtr rare = Carry(Item(EquipmentType::Boots, EquipmentRarity::Rare));
-    ui->disassembleCommon->SetIsOn(true);
-    EXPECT_TRUE(ui->autoDisassembleCommon);
+    ToggleOf("disassembleCommon").SetIsOn(true);
+    EXPECT_TRUE(ui->filters.autoDisassembleCommon);
     Frames(1);
     EXPECT_EQ(Player::inventory, std::vector<EquipmentPtr>{rare});
     EXPECT_EQ(ShownRows().size(), 1u);
     EXPECT_EQ(Player::playerGold, 30);
     EXPECT_EQ(TextOf("inventoryCountText"), "背包: 1/100");
 
-    ui->disassembleCommon->SetIsOn(false);
-    EXPECT_FALSE(ui->autoDisassembleCommon);
+    ToggleOf("disassembleCommon").SetIsOn(false);
+    EXPECT_FALSE(ui->filters.autoDisassembleCommon);
     Carry(EquipmentType::Boots);
     Frames(1);
     EXPECT_EQ(Player::inventory.size(), 2u);
@@ -174,7 +174,7 @@ TEST_F(Disassembly, SwitchingAFilterOnClearsEveryMatchAtOnce) {
 // in the bag behind the screen's back gets no row from it.
 TEST_F(Disassembly, AFrameWithNothingToTakeRefreshesNothing) {
     for (bool filterOn : {false, true}) {
-        ui->autoDisassembleCommon = filterOn;
+        ui->filters.autoDisassembleCommon = filterOn;
         Player::inventory.push_back(Item(EquipmentType::Gloves, EquipmentRarity::Epic));
         Frames(2);
         EXPECT_TRUE(ui->EquipmentObjPairs.empty()) << filterOn;
@@ -288,11 +288,12 @@ TEST_F(Disassembly, FlagsAndTogglesFollowEachOtherInTheSaveOrder) {
         {"autoDisassembleEpic", "disassembleEpic"},
         {"autoDisassembleLegendary", "disassembleLegendary"},
     };
-    std::span<const RecordField<EquipmentUI>> fields = EquipmentUI::Fields();
-    ASSERT_EQ(fields.size(), std::size(expected));
-    for (size_t i = 0; i < fields.size(); ++i) {
+    std::span<const DisassemblyFilters::Filter> filters = DisassemblyFilters::Table();
+    ASSERT_EQ(filters.size(), std::size(expected));
+    for (size_t i = 0; i < filters.size(); ++i) {
         auto [flag, toggleName] = expected[i];
-        EXPECT_EQ(fields[i].name, flag);
+        EXPECT_EQ(std::string_view(filters[i].name), flag);
+        EXPECT_EQ(std::string_view(filters[i].toggle), toggleName);
         Toggle& toggle = *scene.FindObject(toggleName)->GetComponent<Toggle>();
         EXPECT_FALSE(toggle.IsOn()) << "filters start off";
 

@@ -24,6 +24,7 @@
 #include "screens/EquipmentSlot.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
+#include "screens/ItemDetailUI.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestServices.h"
 
@@ -39,8 +40,10 @@ protected:
         // The equipment panel is the second tab.
         scene.FindObject("buttons[1]")->GetComponent<Button>()->Click();
         ui = EquipmentUI::Instance;
+        detail = ui ? ui->itemDetail : nullptr;
         battle = BattleSystem::instance;
         ASSERT_NE(ui, nullptr);
+        ASSERT_NE(detail, nullptr);
         ASSERT_NE(battle, nullptr);
         battle->enabled = false;
         logSubscription = Log::Subscribe([this](LogLevel level, std::string_view line) {
@@ -73,7 +76,7 @@ protected:
     EquipmentPtr Wear(EquipmentPtr item) {
         Carry(item);
         ClickRow(item);
-        ui->equipButton->Click();
+        detail->equipButton->Click();
         return item;
     }
 
@@ -97,6 +100,7 @@ protected:
     const std::string& TextOf(const char* name) const {
         return scene.FindObject(name)->GetComponent<Text>()->GetText();
     }
+    Toggle& ToggleOf(const char* name) const { return *scene.FindObject(name)->GetComponent<Toggle>(); }
     bool Shown(const char* name) const { return scene.FindObject(name)->ActiveInHierarchy(); }
     void Frames(int count, float seconds = Scene::FRAME_SECONDS) {
         for (int i = 0; i < count; ++i) {
@@ -108,6 +112,7 @@ protected:
     TestServices services;
     Scene scene{services.record};
     EquipmentUI* ui = nullptr;
+    ItemDetailUI* detail = nullptr;
     BattleSystem* battle = nullptr;
     // Warnings, errors and the "not enough" line of the engine log, in order.
     std::vector<std::string> notices;

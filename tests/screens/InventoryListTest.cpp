@@ -99,7 +99,7 @@ TEST_F(InventoryList, AWornItemColoursItsSlotShowsTheIconAndOpensFromIt) {
 
     slot.button->Click();
     EXPECT_TRUE(Shown("itemDetailPanel"));
-    EXPECT_EQ(ui->selectedItem, boots);
+    EXPECT_EQ(detail->selectedItem, boots);
     EXPECT_FALSE(Shown("equipButton"));
     EXPECT_TRUE(Shown("unequipButton"));
     EXPECT_TRUE(Shown("upgradeButton"));
@@ -109,7 +109,7 @@ TEST_F(InventoryList, AWornItemColoursItsSlotShowsTheIconAndOpensFromIt) {
 TEST_F(InventoryList, AnUnequippedSlotGoesGreyHidesItsIconAndItsButtonOpensNothing) {
     Wear(Item(EquipmentType::Gloves, EquipmentRarity::Epic));
     SlotOf(EquipmentType::Gloves).button->Click();
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
 
     EquipmentSlot& slot = SlotOf(EquipmentType::Gloves);
     EXPECT_EQ(slot.equipment, nullptr);
@@ -129,7 +129,7 @@ TEST(EquipmentScreenHook, ABattleThatOutlivesTheScreenStopsRefreshingIt) {
         battle = &scene.CreateObject("battle").AddComponent<BattleSystem>();
         screens = &scene.CreateObject("screens");
         EquipmentUI& ui = screens->AddComponent<EquipmentUI>();
-        BuildEquipmentPanel(scene, *screens, ui);
+        BuildEquipmentPanel(scene, *screens, ui, screens->AddComponent<ItemDetailUI>());
         battle->equipmentUI = &ui;
     });
     scene.Tick(Scene::FRAME_SECONDS);

@@ -5,32 +5,6 @@ namespace {
 
 using ItemDetail = EquipmentScreenTest;
 
-TEST(ItemCosts, UpgradeByLevelUpgradesAndRarityAndStarUpByStars) {
-    struct Case {
-        int level;
-        int upgradeLevel;
-        EquipmentRarity rarity;
-        long long gold;
-    };
-    for (auto [level, upgradeLevel, rarity, gold] : {
-             Case{10, 2, EquipmentRarity::Rare, 3'000'000},
-             Case{1, 0, EquipmentRarity::Common, 100},
-             Case{3, 4, EquipmentRarity::Epic, 15'000'000},
-             Case{7, 0, EquipmentRarity::Transcendent, 700'000'000},
-             Case{0, 5, EquipmentRarity::Legendary, 0},
-         }) {
-        Equipment item;
-        item.level = level;
-        item.upgradeLevel = upgradeLevel;
-        item.rarity = rarity;
-        EXPECT_EQ(EquipmentUI::UpgradeCost(item), BigInt(gold)) << level << " " << EnumToString(rarity);
-    }
-    Equipment item;
-    EXPECT_EQ(EquipmentUI::UpgradeStarCost(item), 1);
-    item.ascendinglevel = 9;
-    EXPECT_EQ(EquipmentUI::UpgradeStarCost(item), 10);
-}
-
 TEST_F(ItemDetail, ACarriedItemShowsBesideAnEmptySlotWithItsPrices) {
     EquipmentPtr helmet = Item(EquipmentType::Helmet, EquipmentRarity::Rare, 10);
     helmet->upgradeLevel = 2;
@@ -47,10 +21,10 @@ TEST_F(ItemDetail, ACarriedItemShowsBesideAnEmptySlotWithItsPrices) {
     ClickRow(helmet);
 
     EXPECT_TRUE(Shown("itemDetailPanel"));
-    EXPECT_EQ(ui->selectedItem, helmet);
+    EXPECT_EQ(detail->selectedItem, helmet);
     EXPECT_EQ(TextOf("itemNameText"), "头盔 (Lv.10)\n强化等级：2\n星级：1");
     EXPECT_EQ(TextOf("itemRarityText"), "稀有度: 稀有");
-    EXPECT_EQ(ui->itemRarityText->GetColor(), Color(0, 1, 1));
+    EXPECT_EQ(detail->itemRarityText->GetColor(), Color(0, 1, 1));
     EXPECT_EQ(
         TextOf("itemStatsText"),
         "生命: 7680\n防御: 4608\n攻击: 3072\n穿甲: 0\n额外伤害: 0\n吸血: 7\n反伤: 0\n增伤: 0\n连击: 0\n");
@@ -68,7 +42,7 @@ TEST_F(ItemDetail, ACarriedItemShowsBesideAnEmptySlotWithItsPrices) {
     EXPECT_FALSE(Shown("unequipButton"));
     EXPECT_FALSE(Shown("upgradeButton"));
     EXPECT_FALSE(Shown("upstarButton"));
-    EXPECT_FALSE(ui->Toggle_IsLock->IsOn());
+    EXPECT_FALSE(detail->Toggle_IsLock->IsOn());
 }
 
 TEST_F(ItemDetail, TheWornItemOfTheSameSlotShowsBesideWithoutItsStars) {
@@ -84,13 +58,13 @@ TEST_F(ItemDetail, TheWornItemOfTheSameSlotShowsBesideWithoutItsStars) {
 
     EXPECT_EQ(TextOf("itemNameTextEquipped"), "鞋子 (Lv.3)\n强化等级：1");
     EXPECT_EQ(TextOf("itemRarityTextEquipped"), "稀有度: 普通");
-    EXPECT_EQ(ui->itemRarityTextEquipped->GetColor(), Color(0, 0, 0));
+    EXPECT_EQ(detail->itemRarityTextEquipped->GetColor(), Color(0, 0, 0));
     EXPECT_EQ(TextOf("itemStatsTextEquipped"),
               "生命: 0\n防御: 0\n攻击: 20\n穿甲: 0\n额外伤害: 0\n吸血: 0\n反伤: 0\n增伤: 0\n连击: 0\n");
     EXPECT_EQ(TextOf("itemSetTypeTextEquipped"), "非套装");
     EXPECT_EQ(TextOf("itemRarityText"), "稀有度: 史诗");
     EXPECT_EQ(TextOf("playerGOLDText"), "金币:500.00");
-    EXPECT_TRUE(ui->Toggle_IsLock->IsOn()) << "the lock shows as the item has it";
+    EXPECT_TRUE(detail->Toggle_IsLock->IsOn()) << "the lock shows as the item has it";
     EXPECT_TRUE(carried->isLock);
 }
 
@@ -102,7 +76,7 @@ TEST_F(ItemDetail, EquippingTakesTheRowFillsTheSlotAndStartsAFreshFightAtFullHea
     battle->currentMonster->currentHealth = 3;
     Player::playerCurrentHealth = 10;
     ClickRow(gloves);
-    ui->equipButton->Click();
+    detail->equipButton->Click();
 
     EXPECT_EQ(Player::GetEquipmentByEquipmentType(EquipmentType::Gloves), gloves);
     EXPECT_TRUE(Player::inventory.empty());
@@ -134,14 +108,14 @@ TEST_F(ItemDetail, UpgradingPaysTheCostOrSaysTheGoldIsShort) {
     EquipmentPtr helmet = Wear(Item(EquipmentType::Helmet, EquipmentRarity::Uncommon, 2));
     SlotOf(EquipmentType::Helmet).button->Click();
     Player::playerGold = 1999;
-    ui->upgradeButton->Click();
+    detail->upgradeButton->Click();
     EXPECT_EQ(helmet->upgradeLevel, 0);
     EXPECT_EQ(Player::playerGold, 1999);
     EXPECT_EQ(notices, std::vector<std::string>{"金币不足"});
     EXPECT_EQ(TextOf("itemHintText"), "金币不足：强化需要 2000.00 金币");
 
     Player::playerGold = 2500;
-    ui->upgradeButton->Click();
+    detail->upgradeButton->Click();
     EXPECT_EQ(helmet->upgradeLevel, 1);
     EXPECT_EQ(Player::playerGold, 500);
     EXPECT_EQ(TextOf("itemNameText"), "头盔 (Lv.2)\n强化等级：1\n星级：0");
@@ -174,7 +148,7 @@ TEST_F(ItemDetail, StarsStopAtTen) {
         boots->ascendinglevel = stars;
         Player::palayerstar = stones;
         SlotOf(EquipmentType::Boots).button->Click();
-        ui->upstarButton->Click();
+        detail->upstarButton->Click();
         EXPECT_EQ(boots->ascendinglevel, starsAfter) << stars << " stars, " << stones << " stones";
         EXPECT_EQ(Player::palayerstar, stonesAfter) << stars << " stars, " << stones << " stones";
         EXPECT_EQ(notices == std::vector<std::string>{"金币不足"}, shortNotice) << stars << " stars";
@@ -185,21 +159,21 @@ TEST_F(ItemDetail, StarsStopAtTen) {
 TEST_F(ItemDetail, TheLockToggleLocksTheItemAndALockedItemIsNotDisassembled) {
     EquipmentPtr item = Carry(EquipmentType::Necklace);
     ClickRow(item);
-    ui->Toggle_IsLock->SetIsOn(true);
+    detail->Toggle_IsLock->SetIsOn(true);
     EXPECT_TRUE(item->isLock);
 
-    ui->disassembleButton->Click();
+    detail->disassembleButton->Click();
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(Player::inventory.size(), 1u);
     EXPECT_NE(RowOf(item), nullptr);
     EXPECT_TRUE(Shown("itemDetailPanel")) << "the panel stays open to say why";
     EXPECT_EQ(TextOf("itemHintText"), "装备已锁定，解锁后才能分解");
 
-    ui->Toggle_IsLock->SetIsOn(false);
-    ui->disassembleButton->Click();
+    detail->Toggle_IsLock->SetIsOn(false);
+    detail->disassembleButton->Click();
     EXPECT_EQ(Player::playerGold, 10);
     EXPECT_FALSE(Shown("itemDetailPanel"));
-    EXPECT_EQ(ui->disassembleButton->onClick.ListenerCount(), 0u);
+    EXPECT_EQ(detail->disassembleButton->onClick.ListenerCount(), 0u);
 }
 
 TEST_F(ItemDetail, TheDisassembleButtonDoesNothingWhileAWornItemIsShown) {
@@ -208,7 +182,7 @@ TEST_F(ItemDetail, TheDisassembleButtonDoesNothingWhileAWornItemIsShown) {
     Wear(Item(EquipmentType::Helmet));
     SlotOf(EquipmentType::Helmet).button->Click();
     EXPECT_EQ(TextOf("itemHintText"), "") << "a new detail starts without a hint";
-    ui->disassembleButton->Click();
+    detail->disassembleButton->Click();
     EXPECT_EQ(Player::playerGold, 0);
     EXPECT_EQ(Player::inventory, std::vector<EquipmentPtr>{carried});
     EXPECT_EQ(TextOf("itemHintText"), "穿戴中的装备不能在这里分解，请先卸下") << "the press says why";
@@ -219,11 +193,11 @@ TEST_F(ItemDetail, DisassemblingFromTheDetailTakesOnlyTheItemShownAndPaysItOnce)
     EquipmentPtr carried = Carry(Item(EquipmentType::Boots, EquipmentRarity::Superior));
     EquipmentPtr other = Carry(EquipmentType::Gloves);
     ClickRow(worn);
-    ui->equipButton->Click();
+    detail->equipButton->Click();
     ClickRow(carried);
     ClickRow(carried);
-    ui->disassembleButton->Click();
-    ui->disassembleButton->Click();
+    detail->disassembleButton->Click();
+    detail->disassembleButton->Click();
 
     EXPECT_EQ(Player::playerGold, 1000);
     EXPECT_EQ(Player::GetEquipmentByEquipmentType(EquipmentType::Helmet), worn);
@@ -243,7 +217,7 @@ TEST_F(ItemDetail, UnequippingIntoAFullBagKeepsTheItemOnAndStillRestartsTheFight
     const Monster* before = battle->currentMonster.get();
     Player::playerCurrentHealth = 1;
     SlotOf(EquipmentType::Boots).button->Click();
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
 
     EXPECT_EQ(Player::GetEquipmentByEquipmentType(EquipmentType::Boots), boots);
     EXPECT_EQ(Player::inventory.size(), 100u);
@@ -261,7 +235,7 @@ TEST_F(ItemDetail, UnequippingPutsTheItemBackInTheBagAsANewRow) {
     EquipmentPtr boots = Wear(Item(EquipmentType::Boots, EquipmentRarity::Epic));
     boots->attack = 1;
     SlotOf(EquipmentType::Boots).button->Click();
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
 
     EXPECT_EQ(Player::GetEquipmentByEquipmentType(EquipmentType::Boots), nullptr);
     EXPECT_EQ(Player::inventory, std::vector<EquipmentPtr>{boots});
@@ -334,9 +308,9 @@ TEST_F(UpgradeAll, TheEndSaysHowManyUpgradesOrWhyThereWereNone) {
     EXPECT_EQ(TextOf("equipmentHintText"), "") << "a tab of the screen starts afresh";
 
     SlotOf(EquipmentType::Helmet).button->Click();
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
     SlotOf(EquipmentType::Boots).button->Click();
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
     ui->upgradeAllButton->Click();
     EXPECT_EQ(TextOf("equipmentHintText"), "没有穿戴的装备可以强化");
 }
@@ -355,17 +329,17 @@ TEST_F(UpgradeAll, ASecondClickRunsASecondRoutineBesideTheFirst) {
 TEST_F(ItemDetail, AnItemUnlockedWhileShownAndThenTakenByAFilterClosesItsDetail) {
     EquipmentPtr item = Carry(EquipmentType::Necklace);
     item->isLock = true;
-    ui->autoDisassembleCommon = true;
+    ui->filters.autoDisassembleCommon = true;
     ClickRow(item);
     Frames(1);
     EXPECT_TRUE(Shown("itemDetailPanel"));
 
-    ui->Toggle_IsLock->SetIsOn(false);
+    detail->Toggle_IsLock->SetIsOn(false);
     Frames(1);
     EXPECT_TRUE(Player::inventory.empty());
     EXPECT_EQ(Player::playerGold, 10);
     EXPECT_FALSE(Shown("itemDetailPanel")) << "nothing may equip or sell the item again";
-    EXPECT_EQ(ui->disassembleButton->onClick.ListenerCount(), 0u);
+    EXPECT_EQ(detail->disassembleButton->onClick.ListenerCount(), 0u);
 }
 
 }  // namespace

@@ -73,11 +73,11 @@ TEST_F(ItemIcons, ASlotShowsItsPictureDimmedUntilWornThenTheWornItem) {
 
     Player::playerGold = 1'000'000;
     SlotOf(EquipmentType::Gloves).button->Click();
-    ui->upgradeButton->Click();
+    detail->upgradeButton->Click();
     Frames(1);
     EXPECT_EQ(icon.UpperBadge(), "+1");
 
-    ui->unequipButton->Click();
+    detail->unequipButton->Click();
     Frames(1);
     EXPECT_FALSE(icon.Shown());
     EXPECT_TRUE(standIn.Shown());

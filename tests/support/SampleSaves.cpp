@@ -37,9 +37,9 @@ std::string SampleSaves::MidGame() {
     data.zbxs = 25;
     data.attackSpeedMultiplierMax = 3;
     data.attackSpeedMultiplier = 2;
-    data.autoDisassembleCommon = true;
-    data.autoDisassembleUncommon = true;
-    data.autoDisassembleNoSideEffects = true;
+    data.filters.autoDisassembleCommon = true;
+    data.filters.autoDisassembleUncommon = true;
+    data.filters.autoDisassembleNoSideEffects = true;
     auto helmet = Item(EquipmentType::Helmet, EquipmentRarity::Rare, 12);
     helmet->isSetItem = true;
     helmet->setType = MonsterType::Gold;
@@ -67,7 +67,7 @@ std::string SampleSaves::FillingBag() {
     data.strength = 10;
     data.monsterType = "Normal";
     data.monsterRank = "Minion";
-    data.autoDisassembleCommon = true;
+    data.filters.autoDisassembleCommon = true;
     for (int i = 0; i < 90; ++i) {
         auto item = std::make_shared<Equipment>();
         item->rarity = EquipmentRarity::Uncommon;

@@ -12,6 +12,7 @@
 #include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
+#include "screens/ItemDetailUI.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
         scene.FindObject("buttons[1]")->GetComponent<Button>()->Click();
         Frame();
         ui = EquipmentUI::Instance;
+        detail = ui->itemDetail;
     }
 
     EquipmentPtr Carry(EquipmentType type, EquipmentRarity rarity) {
@@ -67,6 +69,7 @@ protected:
     }
 
     EquipmentUI* ui = nullptr;
+    ItemDetailUI* detail = nullptr;
 };
 
 TEST_F(EquipmentScreenWindow, RowsAppearAndGoWithTheItems) {
@@ -79,12 +82,12 @@ TEST_F(EquipmentScreenWindow, RowsAppearAndGoWithTheItems) {
     EXPECT_NE(ScrollAreaOf(Find<TextLabel>("nameText")), nullptr) << "the rows scroll in a list";
 
     Open(helmet);
-    ui->disassembleButton->Click();
+    detail->disassembleButton->Click();
     Frame();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"鞋子 (Lv.7)", "手套 (Lv.7)"}));
 
     Open(boots);
-    ui->equipButton->Click();
+    detail->equipButton->Click();
     Frame();
     EXPECT_EQ(RowNames(), std::vector<std::string>{"手套 (Lv.7)"});
 }
@@ -111,9 +114,10 @@ TEST_F(EquipmentScreenWindow, TheDetailLiesOverThePanelWithoutMovingIt) {
 
     root.resize(700, 1200);
     Settle();
-    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect()) << "and keeps covering it when the window grows";
+    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect())
+        << "and keeps covering it when the window grows";
 
-    ui->itemDetailCloseButton->Click();
+    detail->itemDetailCloseButton->Click();
     Frame();
     EXPECT_FALSE(panel->isVisible());
     onRow = rowButton->mapTo(&root, rowButton->rect().center());

@@ -20,6 +20,7 @@
 #include "scene/TabBar.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
+#include "screens/ItemDetailUI.h"
 #include "support/TestServices.h"
 
 class GameScreens {
@@ -60,7 +61,7 @@ public:
         }
         EquipmentUI::Instance->UpdateUI();
         for (int slot = 0; slot < EnumCount<EquipmentType>; ++slot) {
-            EquipmentUI::Instance->OnEquip(Item(slot, EnumCount<EquipmentRarity> - 1, 99 + slot));
+            EquipmentUI::Instance->itemDetail->OnEquip(Item(slot, EnumCount<EquipmentRarity> - 1, 99 + slot));
         }
         BattleSystem::instance->Se(MonsterType::Sky, MonsterRank::Supergod, 10000);
         BattleSystem::instance->UpdateDisplay();

@@ -204,7 +204,7 @@ TEST_P(ItemDetailScreen, FitsTheWindow) {
     GameScreens game(GetParam());
     game.LateGame();
     game.OpenDetail();
-    ASSERT_TRUE(EquipmentUI::Instance->itemDetailPanel->ActiveInHierarchy());
+    ASSERT_TRUE(EquipmentUI::Instance->itemDetail->itemDetailPanel->ActiveInHierarchy());
     Walk(game.window).Check(SizeName({GetParam(), 0}) + " item detail");
 }
 

@@ -8,6 +8,7 @@
 #include "core/Scene.h"
 #include "scene/TabBar.h"
 #include "screens/EquipmentUI.h"
+#include "screens/ItemDetailUI.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void SwitchTab(const Scene& scene, int index) {
 }
 
 void CloseItemDetail() {
-    EquipmentUI* screen = EquipmentUI::Instance;
-    if (screen && screen->itemDetailPanel && screen->itemDetailPanel->ActiveInHierarchy() &&
-        screen->itemDetailCloseButton) {
-        screen->itemDetailCloseButton->Click();
+    ItemDetailUI* detail = EquipmentUI::Instance ? EquipmentUI::Instance->itemDetail : nullptr;
+    if (detail && detail->itemDetailPanel && detail->itemDetailPanel->ActiveInHierarchy() &&
+        detail->itemDetailCloseButton) {
+        detail->itemDetailCloseButton->Click();
     }
 }
 
