@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
@@ -63,18 +65,6 @@ void TrimEnd(std::string& line) {
     }
 }
 
-// The rest of the line after the first n words and their separating blanks.
-std::string_view RestAfter(std::string_view line, size_t n) {
-    size_t at = 0;
-    for (size_t i = 0; i < n; ++i) {
-        at = line.find(' ', at);
-        if (at == std::string_view::npos) {
-            return {};
-        }
-        ++at;
-    }
-    return line.substr(at);
-}
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameApp& game, std::ostream& output, std::ostream& errors)
@@ -129,13 +119,13 @@ int ScriptRunner::Run(std::istream& script) {
             continue;
         }
         TrimEnd(line);
-        bool quit = false;
-        if (!Execute(SplitWords(line), line, quit)) {
+        if (!Execute({SplitWords(line), line})) {
             out.flush();
             err << "line " << number << ": " << reason << '\n';
             return EXIT_BAD_SCRIPT;
         }
-        if (quit || app.GetScene().QuitRequested()) {
+        // The quit command, or the game's own (the exit button).
+        if (app.GetScene().QuitRequested()) {
             break;
         }
     }
@@ -143,132 +133,136 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-bool ScriptRunner::Execute(const std::vector<std::string_view>& words, std::string_view line, bool& quit) {
-    std::string_view command = words[0];
-    size_t arguments = words.size() - 1;
-    auto needs = [&](size_t count) {
-        if (arguments != count) {
-            reason = std::string(command) + " takes " + std::to_string(count) + " argument(s)";
-            return false;
+std::string_view ScriptRunner::Line::Rest(size_t n) const {
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        at = text.find(' ', at);
+        if (at == std::string_view::npos) {
+            return {};
         }
-        return true;
+        ++at;
+    }
+    return text.substr(at);
+}
+
+std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
+    constexpr size_t ANY = SIZE_MAX;
+    using R = ScriptRunner;
+    static const Command commands[] = {
+        {"frames", 1, 2, [](R& r, const Line& l) { return r.Frames(l); },
+         "frames takes a count and optionally the seconds of each frame (a finite number)"},
+        {"advance", 1, 1, [](R& r, const Line& l) { return r.Advance(l.words[1]); },
+         "advance takes a number of seconds (finite, from 0 to 1.5e17)"},
+        {"click", 1, 1, [](R& r, const Line& l) { return r.Click(l.words[1]); },
+         "click takes a button's name"},
+        {"type", 1, ANY, [](R& r, const Line& l) { return r.Type(l.words[1], l.Rest(2)); },
+         "type takes a name and a text"},
+        {"toggle", 2, 2, [](R& r, const Line& l) { return r.SetToggle(l.words[1], l.words[2]); },
+         "toggle takes a toggle's name and on or off"},
+        {"print", 1, 1, [](R& r, const Line& l) { return r.Print(l.words[1]); },
+         "print takes the name of a text element, an input field or a button"},
+        {"active", 1, 1, [](R& r, const Line& l) { return r.Active(l.words[1]); },
+         "active takes an object's name"},
+        {"selected", 1, 1, [](R& r, const Line& l) { return r.Selected(l.words[1]); },
+         "selected takes a button's name"},
+        {"screenshot", 1, ANY, [](R& r, const Line& l) { return r.Screenshot(l.Rest(1)); },
+         "screenshot takes the path of the picture"},
+        {"get", 1, 1, [](R& r, const Line& l) { return r.Get(l.words[1]); }, "get takes a field"},
+        {"set", 2, ANY, [](R& r, const Line& l) { return r.Set(l.words[1], l.Rest(2)); },
+         "set takes a field and a value"},
+        {"seed", 1, 1, [](R& r, const Line& l) { return r.Seed(l.words[1]); },
+         "seed takes a whole number from 0 to 4294967295"},
+        {"row", 1, 1, [](R& r, const Line& l) { return r.Row(l.words[1]); }, "row takes a row number from 0"},
+        {"slot", 1, 1, [](R& r, const Line& l) { return r.Slot(l.words[1]); },
+         "slot takes a slot type: Helmet, Necklace, Gloves, Chestplate, Leggings or Boots"},
+        {"account", 1, ANY,
+         [](R& r, const Line& l) {
+             return r.AnswerSignIn({SignInAnswer::Kind::Name, std::string(l.Rest(1))});
+         },
+         "account takes a player name"},
+        {"account-cancel", 0, 0,
+         [](R& r, const Line&) {
+             return r.AnswerSignIn({SignInAnswer::Kind::Cancelled, {}});
+         },
+         "account-cancel takes no argument"},
+        {"account-fail", 1, ANY,
+         [](R& r, const Line& l) {
+             return r.AnswerSignIn({SignInAnswer::Kind::Failed, std::string(l.Rest(1))});
+         },
+         "account-fail takes the text of the failure"},
+        {"clock", 1, 1, [](R& r, const Line& l) { return r.SetClock(l.words[1]); },
+         "clock takes an ISO 8601 time with its offset or +S"},
+        {"restart", 0, 1,
+         [](R& r, const Line& l) {
+             return r.Restart(true, l.words.size() > 1 ? std::optional(l.words[1]) : std::nullopt);
+         },
+         "restart takes at most one argument: +S or an ISO 8601 time"},
+        {"crash", 0, 1,
+         [](R& r, const Line& l) {
+             return r.Restart(false, l.words.size() > 1 ? std::optional(l.words[1]) : std::nullopt);
+         },
+         "crash takes at most one argument: +S or an ISO 8601 time"},
+        {"prefs", 1, 1, [](R& r, const Line& l) { return r.Prefs(l.words[1]); }, "prefs takes a key"},
+        {"prefs-set", 2, ANY, [](R& r, const Line& l) { return r.PrefsSet(l.words[1], l.Rest(2)); },
+         "prefs-set takes a key and a text"},
+        {"settle", 0, 1, [](R& r, const Line& l) { return r.Settle(l); },
+         "settle takes at most one number of seconds, from 0 to 3600"},
+        {"file", 1, ANY, [](R& r, const Line& l) { return r.PickFile(l.Rest(1)); },
+         "file takes the path of the file to pick"},
+        {"file-cancel", 0, 0, [](R& r, const Line&) { return r.PickFile(std::nullopt); },
+         "file-cancel takes no argument"},
+        {"confirm", 1, 1, [](R& r, const Line& l) { return r.Confirm(l.words[1]); },
+         "confirm takes yes or no"},
+        {"quit", 0, 0,
+         [](R& r, const Line&) {
+             r.app.Quit();
+             return true;
+         },
+         "quit takes no argument"},
     };
-    if (command == "frames") {
-        return Frames(words);
+    return commands;
+}
+
+bool ScriptRunner::Execute(const Line& line) {
+    std::string_view name = line.words[0];
+    const auto& commands = Commands();
+    auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == name; });
+    if (command == commands.end()) {
+        reason = "unknown command " + std::string(name);
+        return false;
     }
-    if (command == "advance") {
-        return needs(1) && Advance(words);
-    }
-    if (command == "click") {
-        return needs(1) && Click(words[1]);
-    }
-    if (command == "type") {
-        if (arguments < 1) {
-            reason = "type takes a name and a text";
-            return false;
-        }
-        return Type(words[1], RestAfter(line, 2));
-    }
-    if (command == "toggle") {
-        return needs(2) && SetToggle(words[1], words[2]);
-    }
-    if (command == "print") {
-        return needs(1) && Print(words[1]);
-    }
-    if (command == "active") {
-        return needs(1) && Active(words[1]);
-    }
-    if (command == "selected") {
-        return needs(1) && Selected(words[1]);
-    }
-    if (command == "screenshot") {
-        if (arguments < 1) {
-            reason = "screenshot takes the path of the picture";
-            return false;
-        }
-        return Screenshot(RestAfter(line, 1));
-    }
-    if (command == "get") {
-        return needs(1) && Get(words[1]);
-    }
-    if (command == "set") {
-        if (arguments < 2) {
-            reason = "set takes a field and a value";
-            return false;
-        }
-        return Set(words[1], RestAfter(line, 2));
-    }
-    if (command == "seed") {
-        return needs(1) && Seed(words[1]);
-    }
-    if (command == "row") {
-        return needs(1) && Row(words[1]);
-    }
-    if (command == "slot") {
-        return needs(1) && Slot(words[1]);
-    }
-    if (command == "account" || command == "account-cancel" || command == "account-fail") {
-        return Account(command, RestAfter(line, 1));
-    }
-    if (command == "clock") {
-        return needs(1) && SetClock(words[1]);
-    }
-    if (command == "restart" || command == "crash") {
-        if (arguments > 1) {
-            reason = std::string(command) + " takes at most one argument: +S or an ISO 8601 time";
-            return false;
-        }
-        return Restart(command == "restart", arguments ? std::optional(words[1]) : std::nullopt);
-    }
-    if (command == "prefs") {
-        return needs(1) && Prefs(words[1]);
-    }
-    if (command == "prefs-set") {
-        if (arguments < 2) {
-            reason = "prefs-set takes a key and a text";
-            return false;
-        }
-        return PrefsSet(words[1], RestAfter(line, 2));
-    }
-    if (command == "settle") {
-        return Settle(words);
-    }
-    if (command == "file" || command == "file-cancel" || command == "confirm") {
-        return Answer(command, RestAfter(line, 1));
-    }
-    if (command == "quit") {
-        if (!needs(0)) {
-            return false;
-        }
-        app.Quit();
-        quit = true;
+    size_t arguments = line.words.size() - 1;
+    reason.clear();
+    if (arguments >= command->fewest && arguments <= command->most && command->run(*this, line)) {
         return true;
     }
-    reason = "unknown command " + std::string(command);
+    if (reason.empty()) {
+        reason = command->usage;
+    }
     return false;
 }
 
-bool ScriptRunner::Frames(const std::vector<std::string_view>& words) {
+bool ScriptRunner::Frames(const Line& line) {
+    const std::vector<std::string_view>& words = line.words;
     long long count = 0;
     double dt = Scene::FRAME_SECONDS;
     // Each frame hands the game its seconds as a float: a finite one, and one a float holds.
-    if (words.size() < 2 || words.size() > 3 || !ScriptValue::FromText(words[1], count) || count < 0 ||
+    if (!ScriptValue::FromText(words[1], count) || count < 0 ||
         (words.size() == 3 && (!ScriptValue::FromText(words[2], dt) || !(dt >= 0 && dt <= FLT_MAX)))) {
-        reason = "frames takes a count and optionally the seconds of each frame (a finite number)";
         return false;
     }
     Play(count, static_cast<float>(dt));
     return true;
 }
 
-bool ScriptRunner::Advance(const std::vector<std::string_view>& words) {
+bool ScriptRunner::Advance(std::string_view text) {
     double seconds = 0;
     std::optional<long long> frames;
-    if (ScriptValue::FromText(words[1], seconds)) {
+    if (ScriptValue::FromText(text, seconds)) {
         frames = HeadlessRunner::FramesFor(seconds);
     }
     if (!frames) {
-        reason = "advance takes a number of seconds (finite, from 0 to 1.5e17)";
         return false;
     }
     Play(*frames, static_cast<float>(Scene::FRAME_SECONDS));
@@ -390,7 +384,6 @@ bool ScriptRunner::Set(std::string_view field, std::string_view value) {
 bool ScriptRunner::Seed(std::string_view value) {
     uint32_t seed = 0;
     if (!ScriptValue::FromText(value, seed)) {
-        reason = "seed takes a whole number from 0 to 4294967295";
         return false;
     }
     Random::InitState(seed);
@@ -401,7 +394,6 @@ bool ScriptRunner::Seed(std::string_view value) {
 bool ScriptRunner::Row(std::string_view index) {
     size_t at = 0;
     if (!ScriptValue::FromText(index, at)) {
-        reason = "row takes a row number from 0";
         return false;
     }
     EquipmentUI* screen = EquipmentUI::Instance;
@@ -427,7 +419,6 @@ bool ScriptRunner::Row(std::string_view index) {
 bool ScriptRunner::Slot(std::string_view type) {
     EquipmentType slotType{};
     if (!TryParseEnum(type, slotType)) {
-        reason = "slot takes a slot type: Helmet, Necklace, Gloves, Chestplate, Leggings or Boots";
         return false;
     }
     EquipmentUI* screen = EquipmentUI::Instance;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,29 @@ public:
     static std::string Escape(std::string_view text);
 
 private:
-    // Each command answers false with a reason when the line can't be carried out.
-    bool Execute(const std::vector<std::string_view>& words, std::string_view rest, bool& quit);
-    bool Frames(const std::vector<std::string_view>& words);
-    bool Advance(const std::vector<std::string_view>& words);
+    // One line of the script as its command sees it: the words (the command first), and the text
+    // after the first n words as it stands.
+    struct Line {
+        std::vector<std::string_view> words;
+        std::string_view text;
+        std::string_view Rest(size_t n) const;
+    };
+    // A command of the script: its name, how many words may follow it, what carries it out, and
+    // what it takes, which is the reason given for a wrong count of words or for a value the
+    // command refuses without a reason of its own.
+    struct Command {
+        std::string_view name;
+        size_t fewest;
+        size_t most;
+        bool (*run)(ScriptRunner& runner, const Line& line);
+        std::string_view usage;
+    };
+    static std::span<const Command> Commands();
+
+    // Carries out one line; false with the reason when it can't be.
+    bool Execute(const Line& line);
+    bool Frames(const Line& line);
+    bool Advance(std::string_view seconds);
     bool Click(std::string_view name);
     bool Type(std::string_view name, std::string_view text);
     bool SetToggle(std::string_view name, std::string_view state);
@@ -57,16 +77,17 @@ private:
     // Presses the button of an equipment-screen row or slot, named `what` in a refusal.
     bool Press(Button* button, const std::string& what);
     // The game's sign-in, clock, store and restarts (ScriptSession.cpp).
-    bool Account(std::string_view command, std::string_view rest);
+    bool AnswerSignIn(SignInAnswer answer);
     bool SetClock(std::string_view when);
     // Ends the game (a crash: without its quit handlers) and starts it again; `when` (+S or an ISO
     // time), when given, moves the clock in between, as time passing while the game is closed.
     bool Restart(bool runQuitHandlers, std::optional<std::string_view> when);
     bool Prefs(std::string_view key);
     bool PrefsSet(std::string_view key, std::string_view value);
-    bool Settle(const std::vector<std::string_view>& words);
-    // The answers to the game's next file and yes-or-no questions.
-    bool Answer(std::string_view command, std::string_view rest);
+    bool Settle(const Line& line);
+    // The answers to the game's next file and yes-or-no questions; nothing picks no file.
+    bool PickFile(std::optional<std::string_view> path);
+    bool Confirm(std::string_view answer);
     // @save, @time and @backups stand for the save's, the exit record's and the backups' keys of the moment.
     std::string StoreKey(std::string_view key);
     // Answers the account service's name question from the script's account commands.

@@ -60,26 +60,8 @@ void ScriptRunner::AnswerSignIns() {
     });
 }
 
-bool ScriptRunner::Account(std::string_view command, std::string_view rest) {
-    if (command == "account") {
-        if (rest.empty()) {
-            reason = "account takes a player name";
-            return false;
-        }
-        signInAnswers.push_back({SignInAnswer::Kind::Name, std::string(rest)});
-    } else if (command == "account-cancel") {
-        if (!rest.empty()) {
-            reason = "account-cancel takes 0 argument(s)";
-            return false;
-        }
-        signInAnswers.push_back({SignInAnswer::Kind::Cancelled, {}});
-    } else {
-        if (rest.empty()) {
-            reason = "account-fail takes the text of the failure";
-            return false;
-        }
-        signInAnswers.push_back({SignInAnswer::Kind::Failed, std::string(rest)});
-    }
+bool ScriptRunner::AnswerSignIn(SignInAnswer answer) {
+    signInAnswers.push_back(std::move(answer));
     return true;
 }
 
@@ -192,11 +174,10 @@ bool ScriptRunner::PrefsSet(std::string_view key, std::string_view value) {
     return true;
 }
 
-bool ScriptRunner::Settle(const std::vector<std::string_view>& words) {
+bool ScriptRunner::Settle(const Line& line) {
     double limit = 10;
-    if (words.size() > 2 ||
-        (words.size() == 2 && (!ScriptValue::FromText(words[1], limit) || !(limit >= 0 && limit <= 3600)))) {
-        reason = "settle takes at most one number of seconds, from 0 to 3600";
+    if (line.words.size() == 2 &&
+        (!ScriptValue::FromText(line.words[1], limit) || !(limit >= 0 && limit <= 3600))) {
         return false;
     }
     using Steady = std::chrono::steady_clock;
@@ -214,30 +195,24 @@ bool ScriptRunner::Settle(const std::vector<std::string_view>& words) {
     return true;
 }
 
-bool ScriptRunner::Answer(std::string_view command, std::string_view rest) {
-    if (command == "file") {
-        if (rest.empty()) {
-            reason = "file takes the path of the file to pick";
-            return false;
-        }
-        // @data/ stands for the game's data folder (a script's own temporary one).
-        std::string path(rest);
-        if (path.starts_with(DATA_FOLDER)) {
-            path = app.DataDir() + "/" + path.substr(DATA_FOLDER.size());
-        }
-        dialogs.QueueFile(path);
-    } else if (command == "file-cancel") {
-        if (!rest.empty()) {
-            reason = "file-cancel takes 0 argument(s)";
-            return false;
-        }
+bool ScriptRunner::PickFile(std::optional<std::string_view> path) {
+    if (!path) {
         dialogs.QueueFile(std::nullopt);
-    } else {
-        if (rest != "yes" && rest != "no") {
-            reason = "confirm takes yes or no";
-            return false;
-        }
-        dialogs.QueueConfirm(rest == "yes");
+        return true;
     }
+    // @data/ stands for the game's data folder (a script's own temporary one).
+    std::string picked(*path);
+    if (picked.starts_with(DATA_FOLDER)) {
+        picked = app.DataDir() + "/" + picked.substr(DATA_FOLDER.size());
+    }
+    dialogs.QueueFile(picked);
+    return true;
+}
+
+bool ScriptRunner::Confirm(std::string_view answer) {
+    if (answer != "yes" && answer != "no") {
+        return false;
+    }
+    dialogs.QueueConfirm(answer == "yes");
     return true;
 }

@@ -11,13 +11,9 @@
 #include "idle/OnLineMgr.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
-#include "scene/BattlePanel.h"
-#include "scene/EquipmentPanel.h"
+#include "scene/GameTabs.h"
 #include "scene/LoginScreen.h"
-#include "scene/MonsterSelectionPanel.h"
 #include "scene/SceneBuilding.h"
-#include "scene/SettingsPanel.h"
-#include "scene/StatsPanel.h"
 #include "scene/TabBar.h"
 #include "screens/EquipmentUI.h"
 #include "screens/ItemDetailUI.h"
@@ -33,6 +29,16 @@ std::vector<SceneObject*> AddTabPanels(Scene& scene, SceneObject& root, size_t c
     }
     return panels;
 }
+
+// The panels of the tabs that are, or are not, wired to the battle and the equipment screen.
+void BuildPanels(GameParts& parts, const std::vector<SceneObject*>& panels, bool wiredToSystems) {
+    std::span<const GameTab> tabs = GameTabs();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].wiredToSystems == wiredToSystems) {
+            tabs[i].build(parts, *panels[i], static_cast<int>(i));
+        }
+    }
+}
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -40,37 +46,33 @@ void BuildGameScene(Scene& scene) {
     // battle to the save that stayed and removes itself before anyone asks for the save.
     SceneObject& saved = scene.CreateObject("AutoSaveSystem");
     AutoSaveSystem& save = saved.AddComponent<AutoSaveSystem>();
-    OnLineMgr& earnings = saved.AddComponent<OnLineMgr>();
+    GameParts parts{scene, save, saved.AddComponent<OnLineMgr>()};
 
     SceneObject& root = scene.CreateObject("game");
     root.AddComponent<Layout>(Layout::Kind::Vertical);
     root.AddComponent<Player>();
     std::vector<Button*> tabs = BuildTabBar(scene, root);
     std::vector<SceneObject*> panels = AddTabPanels(scene, root, tabs.size());
-    BuildStatsPanel(scene, *panels[2]);
-    BuildMonsterSelectionPanel(scene, *panels[3]);
-    constexpr int SETTINGS_TAB = 4;
-    SettingPanel& settings = BuildSettingsPanel(scene, *panels[SETTINGS_TAB]);
+    BuildPanels(parts, panels, false);
 
     // What works every frame sits here, where no tab hides it: the fight goes on on every tab.
     // Components start in the order their objects were made, so this object comes after the
     // screens: every screen starts in the first frame, the selection screen reads a waiting save
     // before the battle starts, and only then does the tab bar hide all panels but the first.
     SceneObject& systems = scene.CreateObject("systems", &root);
-    BattleSystem& battle = systems.AddComponent<BattleSystem>();
-    BuildBattlePanel(scene, *panels[0], battle, earnings, save);
-    save.battleSystem = &battle;
-    EquipmentUI& equipment = systems.AddComponent<EquipmentUI>();
-    BuildEquipmentPanel(scene, *panels[1], equipment, systems.AddComponent<ItemDetailUI>());
-    battle.equipmentUI = &equipment;
-    save.disassemblyFilters = &equipment.filters;
+    parts.battle = &systems.AddComponent<BattleSystem>();
+    parts.equipment = &systems.AddComponent<EquipmentUI>();
+    parts.itemDetail = &systems.AddComponent<ItemDetailUI>();
+    save.battleSystem = parts.battle;
+    save.disassemblyFilters = &parts.equipment->filters;
+    parts.battle->equipmentUI = parts.equipment;
+    BuildPanels(parts, panels, true);
     UIManager1& tabBar = systems.AddComponent<UIManager1>();
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);
-    settings.tabBar = &tabBar;
-    settings.tabIndex = SETTINGS_TAB;
+    parts.settings->tabBar = &tabBar;
 
     // The game waits behind the login screen until someone signs in.
     root.SetActive(false);
-    settings.LoginPanel = &BuildLoginScreen(scene, root);
+    parts.settings->LoginPanel = &BuildLoginScreen(scene, root);
 }

@@ -85,6 +85,29 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithItsNumberAndReason) {
     }
 }
 
+// Every command counts its words the same way and says what it takes, also for a value it refuses.
+TEST(ScriptRunner, ACommandOfTooFewOrTooManyWordsSaysWhatItTakes) {
+    for (auto [line, reason] : {
+             std::pair{"click", "line 1: click takes a button's name\n"},
+             std::pair{"get Player.playerLevel Player.playerGold", "line 1: get takes a field\n"},
+             std::pair{"toggle disassembleCommon", "line 1: toggle takes a toggle's name and on or off\n"},
+             std::pair{"quit now", "line 1: quit takes no argument\n"},
+             std::pair{"account", "line 1: account takes a player name\n"},
+             std::pair{"account-cancel 甲", "line 1: account-cancel takes no argument\n"},
+             std::pair{"file-cancel now", "line 1: file-cancel takes no argument\n"},
+             std::pair{"settle 1 2", "line 1: settle takes at most one number of seconds, from 0 to 3600\n"},
+             std::pair{"settle forever",
+                       "line 1: settle takes at most one number of seconds, from 0 to 3600\n"},
+             std::pair{"confirm perhaps", "line 1: confirm takes yes or no\n"},
+             std::pair{"seed -1", "line 1: seed takes a whole number from 0 to 4294967295\n"},
+         }) {
+        Outcome outcome = Play(std::string(line) + "\nget Player.playerLevel\n");
+        EXPECT_EQ(outcome.status, ScriptRunner::EXIT_BAD_SCRIPT) << line;
+        EXPECT_EQ(outcome.out, "") << line;
+        EXPECT_EQ(outcome.err, reason);
+    }
+}
+
 TEST(ScriptRunner, LinesEndAtAnyBreakAndLoseTheirTrailingBlanksButTypeKeepsItsText) {
     ResetGameState();
     AppOptions options;
