@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "app/AppOptions.h"
-#include "app/HeadlessRunner.h"
+#include "core/Scene.h"
 
 namespace {
 std::vector<std::string> Arguments(std::string_view input) {
@@ -30,7 +30,7 @@ void OptionsHold(const AppOptions& options) {
     Require((!options.seconds || options.mode == Mode::Headless) &&
                 (!options.fast || options.mode == Mode::Headless),
             "--seconds and --fast only for a headless run");
-    Require(!options.seconds || HeadlessRunner::FramesFor(*options.seconds), "the seconds count in frames");
+    Require(!options.seconds || Scene::FramesFor(*options.seconds), "the seconds count in frames");
     Require(!options.logToStdout || options.mode == Mode::Script, "--log-to-stdout only for a script");
     Require(!options.tab || (options.mode == Mode::Screenshot && *options.tab >= 0),
             "--tab only for a screenshot");

@@ -33,15 +33,15 @@ void RecordReadsBack(std::string_view document) {
 
 void TimeReadsBack(std::string_view text) {
     LocalTime moment;
-    if (!GoldExpInfo::ParseIso(text, moment)) {
+    if (!Clock::ParseIso(text, moment)) {
         return;
     }
     static const std::regex ISO_FORM(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:\d{2}))");
     Require(std::regex_match(text.begin(), text.end(), ISO_FORM), "only the ISO 8601 form is read",
             std::string(text));
-    std::string written = GoldExpInfo::IsoText(moment);
+    std::string written = Clock::IsoText(moment);
     LocalTime again;
-    Require(GoldExpInfo::ParseIso(written, again) && SameMoment(again, moment),
+    Require(Clock::ParseIso(written, again) && SameMoment(again, moment),
             "a time read and written reads back as the same moment", written);
 }
 
@@ -58,9 +58,9 @@ void MomentWritesBack(const uint8_t* data, size_t size) {
     LocalTime moment;
     moment.utc = TimePoint(system_clock::duration(ticks / 100 * 100));
     moment.utcOffsetSeconds = minutes % (24 * 60) * 60;
-    std::string written = GoldExpInfo::IsoText(moment);
+    std::string written = Clock::IsoText(moment);
     LocalTime again;
-    Require(GoldExpInfo::ParseIso(written, again) && SameMoment(again, moment),
+    Require(Clock::ParseIso(written, again) && SameMoment(again, moment),
             "a written time reads back as the same moment", written);
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "account/CDKClientMgr.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 #include "battle/BattleSystem.h"
 #include "core/ClientSettings.h"
 #include "core/Clock.h"
+#include "core/Digest.h"
 #include "core/Format.h"
 #include "core/Http.h"
 #include "core/JsonValue.h"
@@ -129,14 +129,7 @@ std::string CDKClientMgr::GetSign(int32_t timestamp, std::string_view nonce, std
     std::string text = std::to_string(timestamp);
     text += nonce;
     text += clientId;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += fmt::format("{:02x}", digest[i]);
-    }
-    return hex;
+    return Digest::Sha1Hex(text);
 }
 
 std::string CDKClientMgr::Body(std::string_view clientId, int32_t timestamp) const {

@@ -16,7 +16,6 @@ struct Services;
 
 class CDKClientMgr {
 public:
-    static constexpr std::string_view PATH = "/api/v1.0/cdk/game/submit-simple";
     static constexpr std::string_view contentType = "application/json";
 
     // Where the player reads how a redemption goes: one line, in Chinese.

@@ -17,7 +17,6 @@
 #include "core/Scene.h"
 #include "core/SeededRandom.h"
 #include "core/Text.h"
-#include "idle/GoldExpInfo.h"
 #include "save/AutoSaveSystem.h"
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
@@ -31,7 +30,7 @@ constexpr const char* NOT_SIGNED_IN = "未登录，没有可用的存档";
 
 // The file name the export offers: the time it was made, so that exports never overwrite each other.
 std::string ExportFileName() {
-    std::string time = SaveBackups::ShownTime(GoldExpInfo::IsoText(Clock::LocalNow()));
+    std::string time = SaveBackups::ShownTime(Clock::IsoText(Clock::LocalNow()));
     std::erase(time, '-');
     std::erase(time, ':');
     std::replace(time.begin(), time.end(), ' ', '-');

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/HeadlessRunner.h"
 #include "app/HelpFormatter.h"
+#include "core/Scene.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CLI::Validator NotEmpty(std::string_view what) {
 CLI::Validator GameSeconds() {
     return Check("a finite number of seconds from 0 to 1.5e17", [](const std::string& text) {
         double seconds = 0;
-        return ParseNumber(text, seconds) && HeadlessRunner::FramesFor(seconds);
+        return ParseNumber(text, seconds) && Scene::FramesFor(seconds);
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "battle/BattleSystem.h"
 #include "core/FastForward.h"
 #include "core/Log.h"
+#include "core/Scene.h"
 
 namespace {
 // The errno of the first write to standard output that failed; once it is set nothing more is written.
@@ -72,7 +72,7 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
             [ansi](const std::string& message) { Print(TerminalText::FromMarkup(message, ansi) + '\n'); });
     }
 
-    long long frames = options.seconds ? FramesFor(*options.seconds).value_or(0) : -1;
+    long long frames = options.seconds ? Scene::FramesFor(*options.seconds).value_or(0) : -1;
     auto going = [&app] {
         return !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
     };
@@ -87,13 +87,4 @@ int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
     app.Quit();
     FlushOutput();
     return status;
-}
-
-std::optional<long long> HeadlessRunner::FramesFor(double seconds) {
-    double frames = std::ceil(seconds / Scene::FRAME_SECONDS - 1e-9);
-    // 2^63 is the first count a long long cannot hold; the comparison also refuses NaN.
-    if (!(seconds >= 0) || !(frames < 0x1p63)) {
-        return std::nullopt;
-    }
-    return static_cast<long long>(frames);
 }

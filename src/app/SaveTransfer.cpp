@@ -7,7 +7,6 @@
 #include "core/Clock.h"
 #include "core/ControlCharacters.h"
 #include "core/Services.h"
-#include "idle/GoldExpInfo.h"
 #include "platform/SqlitePrefs.h"
 #include "platform/SystemClock.h"
 #include "platform/TextFile.h"
@@ -25,7 +24,7 @@ std::string Now() {
     Services services;
     services.clock = &clock;
     ServicesScope scope(services);
-    return GoldExpInfo::IsoText(Clock::LocalNow());
+    return Clock::IsoText(Clock::LocalNow());
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "app/GameApp.h"
-#include "app/HeadlessRunner.h"
 #include "app/ScriptValue.h"
 #include "app/ScriptView.h"
 #include "app/StopSignals.h"
@@ -13,6 +12,7 @@
 #include "core/InputField.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/Scene.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
 #include "player/Player.h"
@@ -260,7 +260,7 @@ bool ScriptRunner::Advance(std::string_view text) {
     double seconds = 0;
     std::optional<long long> frames;
     if (ScriptValue::FromText(text, seconds)) {
-        frames = HeadlessRunner::FramesFor(seconds);
+        frames = Scene::FramesFor(seconds);
     }
     if (!frames) {
         return false;

@@ -8,10 +8,10 @@
 #include "app/ScriptValue.h"
 #include "app/ScriptView.h"
 #include "app/StopSignals.h"
+#include "core/Clock.h"
 #include "core/FastForward.h"
 #include "core/Http.h"
 #include "core/Prefs.h"
-#include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "save/AutoSaveSystem.h"
 #include "save/SaveBackups.h"
@@ -76,7 +76,7 @@ bool ScriptRunner::ReadClockMove(std::string_view command, std::string_view when
         return true;
     }
     LocalTime moment;
-    if (!GoldExpInfo::ParseIso(when, moment)) {
+    if (!Clock::ParseIso(when, moment)) {
         reason = std::string(command) +
                  " takes an ISO 8601 time with its offset (2026-12-30T18:00:00+08:00) or +S";
         return false;

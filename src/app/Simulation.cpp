@@ -1,7 +1,6 @@
 #include "app/Simulation.h"
 
 #include "account/UserInfoMgr.h"
-#include "app/HeadlessRunner.h"
 #include "app/StopSignals.h"
 #include "battle/BattleSystem.h"
 #include "core/Random.h"
@@ -46,7 +45,7 @@ Simulation::Simulation(ScratchPrefs& store, const std::string& name, std::option
 Simulation::~Simulation() = default;
 
 uint64_t Simulation::FramesPerHour() {
-    return static_cast<uint64_t>(HeadlessRunner::FramesFor(3600).value_or(0));
+    return static_cast<uint64_t>(Scene::FramesFor(3600).value_or(0));
 }
 
 // The bag's growth is what stayed: only drops put items in it and only the filters take them out

@@ -1,10 +1,20 @@
 #include "core/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/FrameSums.h"
 #include "core/Gui.h"
 #include "core/Http.h"
+
+std::optional<long long> Scene::FramesFor(double seconds) {
+    double frames = std::ceil(seconds / FRAME_SECONDS - 1e-9);
+    // 2^63 is the first count a long long cannot hold; the comparison also refuses NaN.
+    if (!(seconds >= 0) || !(frames < 0x1p63)) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(frames);
+}
 
 Scene::~Scene() {
     for (auto& running : routines) {

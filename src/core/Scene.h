@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     using Builder = std::function<void(Scene&)>;
     // One frame at the game's 60 frames a second.
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    // Frames of FRAME_SECONDS that make up the given game time (counted, not summed, so that 10 s
+    // are exactly 600 frames); nothing for a time that is negative, not a number, or longer than a
+    // 64-bit count of frames.
+    static std::optional<long long> FramesFor(double seconds);
 
     // The scene hands the services on to its components and makes them the engine's while it
     // lives; the record must outlive the scene.

@@ -10,7 +10,6 @@
 #include "core/Services.h"
 #include "core/StaticFields.h"
 #include "core/Text.h"
-#include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
 #include "monster/Monster.h"
 #include "save/GameDataJson.h"
@@ -131,7 +130,7 @@ void AutoSaveSystem::SaveGame() {
     GameDataJson::Write(data, document, documentItems);
     prefs->SetString(GameDataName, document);
     if (backupDue) {
-        SaveBackups::Add(*prefs, GameDataName, {GoldExpInfo::IsoText(Clock::LocalNow()), document});
+        SaveBackups::Add(*prefs, GameDataName, {Clock::IsoText(Clock::LocalNow()), document});
         backupTimer = 0;
         ++backupsKept;
     }
@@ -355,7 +354,7 @@ std::optional<SaveExport> AutoSaveSystem::ExportNow() {
         return std::nullopt;
     }
     SaveGame();
-    return SaveExport::FromStore(*prefs, GameDataName, GoldExpInfo::IsoText(Clock::LocalNow()));
+    return SaveExport::FromStore(*prefs, GameDataName, Clock::IsoText(Clock::LocalNow()));
 }
 
 bool AutoSaveSystem::Replace(const SaveExport& contents) {
@@ -364,8 +363,7 @@ bool AutoSaveSystem::Replace(const SaveExport& contents) {
         return false;
     }
     GameData playing = Collect();
-    contents.IntoStore(*prefs, GameDataName, GameDataJson::Write(playing),
-                       GoldExpInfo::IsoText(Clock::LocalNow()));
+    contents.IntoStore(*prefs, GameDataName, GameDataJson::Write(playing), Clock::IsoText(Clock::LocalNow()));
     ++backupsKept;
     return prefs->Save();
 }

@@ -1,8 +1,8 @@
 #include "save/SaveExport.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include "core/Digest.h"
 #include "core/JsonValue.h"
 #include "core/JsonWriter.h"
 #include "core/Prefs.h"
@@ -133,14 +133,7 @@ bool SaveExport::FromFile(std::string_view text, SaveExport& contents, std::stri
 }
 
 std::string SaveExport::Sha256(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += fmt::format("{:02x}", digest[i]);
-    }
-    return hex;
+    return Digest::Sha256Hex(text);
 }
 
 std::string SaveExport::ExitRecordKey(const std::string& unionId) {

@@ -23,9 +23,9 @@ class ExitTimeRange : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(ExitTimeRange, OnlyTimesTheClockHoldsAreRead) {
     const TimeCase& c = GetParam();
     LocalTime moment{system_clock::time_point(seconds(1767091911)), 3600};
-    ASSERT_EQ(GoldExpInfo::ParseIso(c.text, moment), c.read) << c.text;
+    ASSERT_EQ(Clock::ParseIso(c.text, moment), c.read) << c.text;
     if (c.read) {
-        EXPECT_EQ(GoldExpInfo::IsoText(moment), c.text);
+        EXPECT_EQ(Clock::IsoText(moment), c.text);
     } else {
         EXPECT_EQ(moment.utc, system_clock::time_point(seconds(1767091911)));
         EXPECT_EQ(moment.utcOffsetSeconds, 3600);
@@ -59,10 +59,10 @@ TEST(ExitTimeFields, ASignInsideAFieldIsRefused) {
     for (const char* text : {"2026-06-01T08:30:01--2:00", "2026-06-01T08:30:01+02:-1", "2026-06-01T-1:30:00Z",
                              "2026-06-01T08:-5:00Z", "2026-06-01T08:30:-1Z", "2026-06-01T+8:30:00Z"}) {
         LocalTime moment;
-        EXPECT_FALSE(GoldExpInfo::ParseIso(text, moment)) << text;
+        EXPECT_FALSE(Clock::ParseIso(text, moment)) << text;
     }
     LocalTime moment;
-    ASSERT_TRUE(GoldExpInfo::ParseIso("2026-06-01T08:30:01-02:00", moment));
+    ASSERT_TRUE(Clock::ParseIso("2026-06-01T08:30:01-02:00", moment));
     EXPECT_EQ(moment.utcOffsetSeconds, -2 * 3600);
 }
 

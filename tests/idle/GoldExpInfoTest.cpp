@@ -27,9 +27,9 @@ TEST(ExitTime, LocalTimeWithItsOffsetAndUpToSevenDigitsOfTheSecond) {
              Case{At(1767091911, 1200, -(3 * 3600 + 1800)), "2025-12-30T07:21:51.00012-03:30"},
              Case{At(1767139199, 0, 3600), "2025-12-31T00:59:59+01:00"},
          }) {
-        EXPECT_EQ(GoldExpInfo::IsoText(moment), text);
+        EXPECT_EQ(Clock::IsoText(moment), text);
         LocalTime back;
-        ASSERT_TRUE(GoldExpInfo::ParseIso(text, back)) << text;
+        ASSERT_TRUE(Clock::ParseIso(text, back)) << text;
         EXPECT_EQ(back.utc, moment.utc) << text;
         EXPECT_EQ(back.utcOffsetSeconds, moment.utcOffsetSeconds) << text;
     }
@@ -37,13 +37,13 @@ TEST(ExitTime, LocalTimeWithItsOffsetAndUpToSevenDigitsOfTheSecond) {
 
 TEST(ExitTime, OtherWritingsOfAMomentAreReadAndNonsenseIsNot) {
     LocalTime moment;
-    ASSERT_TRUE(GoldExpInfo::ParseIso("2025-12-30T10:51:51.123456789Z", moment));
+    ASSERT_TRUE(Clock::ParseIso("2025-12-30T10:51:51.123456789Z", moment));
     EXPECT_EQ(moment.utc, At(1767091911, 1234567, 0).utc) << "digits past the seventh are dropped";
     for (const char* bad :
          {"", "2025-12-30", "2025-12-30T10:51:51", "2025-13-01T00:00:00Z", "2025-02-30T00:00:00Z",
           "2025-12-30T24:00:00Z", "2025-12-30T10:51:51.+08:00", "2025-12-30T10:51:51+0800",
           "2025-12-30T10:51:51Zx", "２０２５-12-30T10:51:51Z"}) {
-        EXPECT_FALSE(GoldExpInfo::ParseIso(bad, moment)) << bad;
+        EXPECT_FALSE(Clock::ParseIso(bad, moment)) << bad;
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(Backups, TheSaveDueForABackupKeepsItInTheSameCommit) {
     EXPECT_EQ(services.prefs.saves, commits + 1) << "the backup is no commit of its own";
     ASSERT_EQ(Kept().size(), 1u);
     EXPECT_EQ(Kept()[0].document, services.prefs.values["u1"]);
-    EXPECT_EQ(Kept()[0].time, GoldExpInfo::IsoText(Clock::LocalNow()));
+    EXPECT_EQ(Kept()[0].time, Clock::IsoText(Clock::LocalNow()));
     EXPECT_EQ(Save().backupTimer, 0);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Backups, AnExportHoldsTheGameAsItIsThisMoment) {
     ASSERT_TRUE(out);
     EXPECT_EQ(Read(out->saveDocument).playerGold, 4321);
     EXPECT_EQ(out->exitRecord, services.prefs.values["Timeu1"]);
-    EXPECT_EQ(out->exportedAt, GoldExpInfo::IsoText(Clock::LocalNow()));
+    EXPECT_EQ(out->exportedAt, Clock::IsoText(Clock::LocalNow()));
 }
 
 struct Offer {
