@@ -10,29 +10,24 @@
 #include <filesystem>
 
 #include "battle/BattleSystem.h"
-#include "core/Random.h"
 #include "core/Scene.h"
-#include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "platform/LogFile.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
 #include "screens/ItemDetailUI.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 constexpr float FRAME = Scene::FRAME_SECONDS;
 
 // The game as it runs: scene built and started, the engine log going to a file.
-struct RunningGame {
-    RunningGame() : logFile((std::filesystem::temp_directory_path() / "idle-rpg-bench.log").string()) {
-        ResetGameState();
-        Random::InitState(7);
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(FRAME);
+struct RunningGame : GameSceneFixture {
+    RunningGame()
+        : GameSceneFixture(7),
+          logFile((std::filesystem::temp_directory_path() / "idle-rpg-bench.log").string()) {
+        Start();
         battle = BattleSystem::instance;
         ui = EquipmentUI::Instance;
         detail = ui->itemDetail;
@@ -63,8 +58,6 @@ struct RunningGame {
     }
 
     LogFile logFile;
-    TestServices services;
-    Scene scene{services.record};
     BattleSystem* battle = nullptr;
     EquipmentUI* ui = nullptr;
     ItemDetailUI* detail = nullptr;

@@ -12,31 +12,26 @@
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleSystem.h"
-#include "core/Random.h"
 #include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "equipment/Equipment.h"
 #include "monster/Monster.h"
 #include "platform/LogFile.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
 #include "screens/ItemDetailUI.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 constexpr float FRAME = Scene::FRAME_SECONDS;
 
 // The game as it runs, with `items` Uncommon items in the bag and their rows on the screen, a full
 // battle log and the engine log going to a file.
-struct ScreenGame {
+struct ScreenGame : GameSceneFixture {
     explicit ScreenGame(int items)
-        : logFile((std::filesystem::temp_directory_path() / "idle-rpg-screen-bench.log").string()) {
-        ResetGameState();
-        Random::InitState(7);
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(FRAME);
+        : GameSceneFixture(7),
+          logFile((std::filesystem::temp_directory_path() / "idle-rpg-screen-bench.log").string()) {
+        Start();
         battle = BattleSystem::instance;
         ui = EquipmentUI::Instance;
         detail = ui->itemDetail;
@@ -67,8 +62,6 @@ struct ScreenGame {
     }
 
     LogFile logFile;
-    TestServices services;
-    Scene scene{services.record};
     BattleSystem* battle = nullptr;
     EquipmentUI* ui = nullptr;
     ItemDetailUI* detail = nullptr;

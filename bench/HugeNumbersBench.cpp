@@ -7,18 +7,14 @@
 #include "core/StaticFields.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
 void BM_FrameWithAMonsterAttackAndAMillionDigitGold(benchmark::State& state) {
-    ResetGameState();
-    TestServices services;
-    Scene scene{services.record};
-    scene.AddScene(GAME_SCENE, BuildGameScene);
-    scene.LoadSceneNow(GAME_SCENE);
-    scene.Tick(Scene::FRAME_SECONDS);
+    GameSceneFixture game;
+    game.Start();
+    Scene& scene = game.scene;
     BattleSystem& battle = *BattleSystem::instance;
     Player::playerGold = BigInt::Pow(10, 1'000'000) - 1;
     battle.currentMonster->maxHealth = battle.currentMonster->currentHealth = BigInt::Pow(10, 30);

@@ -6,14 +6,11 @@
 
 #include "battle/BattleSystem.h"
 #include "battle/ExperienceCurve.h"
-#include "core/Random.h"
 #include "core/Scene.h"
 #include "monster/Monster.h"
 #include "platform/LogFile.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
-#include "core/StaticFields.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
@@ -30,13 +27,9 @@ void BM_LevelsOfExperience(benchmark::State& state) {
 BENCHMARK(BM_LevelsOfExperience)->Arg(21)->Arg(100)->Arg(400);
 
 // The game as it runs, the engine log going to a file.
-struct RunningGame {
-    RunningGame() : logFile(LogPath().string()) {
-        ResetGameState();
-        Random::InitState(7);
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(Scene::FRAME_SECONDS);
+struct RunningGame : GameSceneFixture {
+    RunningGame() : GameSceneFixture(7), logFile(LogPath().string()) {
+        Start();
         battle = BattleSystem::instance;
     }
     ~RunningGame() {
@@ -48,8 +41,6 @@ struct RunningGame {
     }
 
     LogFile logFile;
-    TestServices services;
-    Scene scene{services.record};
     BattleSystem* battle = nullptr;
 };
 

@@ -16,9 +16,8 @@
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
 #include "save/AutoSaveSystem.h"
-#include "scene/GameScene.h"
 #include "screens/EquipmentUI.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
@@ -40,18 +39,15 @@ EquipmentPtr Item(EquipmentType type, int n) {
 
 // The game scene signed in on a store in a folder of its own (or in memory), with 100 items carried
 // and six worn.
-struct SavedGame {
+struct SavedGame : GameSceneFixture {
     explicit SavedGame(bool inMemory) {
-        ResetGameState();
         folder = (std::filesystem::temp_directory_path() / "idle-rpg-bench-XXXXXX").string();
         mkdtemp(folder.data());
         std::string error;
         store = SqlitePrefs::Open(folder + "/prefs.sqlite3", error);
         services.record.prefs = inMemory ? static_cast<Prefs*>(&scratch) : store.get();
         services.accounts.signedIn->unionId = "0f8fad5b-d9cb-469f-a165-70867728950e";
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(Scene::FRAME_SECONDS);
+        Start();
         for (int slot = 0; slot < EnumCount<EquipmentType>; ++slot) {
             Player::equippedItems[static_cast<EquipmentType>(slot)] =
                 Item(static_cast<EquipmentType>(slot), slot);
@@ -73,8 +69,6 @@ struct SavedGame {
     std::string folder;
     std::unique_ptr<SqlitePrefs> store;
     ScratchPrefs scratch;
-    TestServices services;
-    Scene scene{services.record};
     AutoSaveSystem* save = nullptr;
 };
 

@@ -9,22 +9,17 @@
 #include "core/ProgressBar.h"
 #include "core/Random.h"
 #include "core/Scene.h"
-#include "core/StaticFields.h"
 #include "core/Text.h"
 #include "monster/Monster.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
+#include "support/GameSceneFixture.h"
 #include "support/ScriptedRandom.h"
-#include "support/TestServices.h"
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected GameSceneFixture {
 protected:
+    BattleTest() : GameSceneFixture(1) {}
     void SetUp() override {
-        ResetGameState();
-        Random::InitState(1);
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(Scene::FRAME_SECONDS);
+        Start();
         battle = BattleSystem::instance;
         ASSERT_NE(battle, nullptr);
     }
@@ -44,7 +39,5 @@ protected:
     }
     std::string NewestLog() { return battle->BattleLogs().front(); }
 
-    TestServices services;
-    Scene scene{services.record};
     BattleSystem* battle = nullptr;
 };

@@ -7,26 +7,23 @@
 #include "core/Text.h"
 #include "idle/OnLineMgr.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
 #include "screens/AwayPanel.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
 using namespace std::chrono;
 
 // The started game scene with the earnings component beside it, on a set clock.
-class IdleEarnings : public testing::Test {
+class IdleEarnings : public testing::Test, protected GameSceneFixture {
 protected:
     void SetUp() override {
-        ResetGameState();
         services.clock.Set(system_clock::from_time_t(1'800'000'000));
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
+        Build();
         SceneObject& holder = scene.CreateObject("AutoSave");
         earnings = &holder.AddComponent<OnLineMgr>();
         earnings->m_MinuteTxt = &scene.CreateObject("m_MinuteTxt", &holder).AddComponent<Text>();
-        scene.Tick(Scene::FRAME_SECONDS);
+        Frames(1);
         battle = BattleSystem::instance;
         // A monster that neither side can kill during these tests.
         battle->currentMonster->maxHealth = battle->currentMonster->currentHealth = BigInt::Pow(10, 30);
@@ -52,8 +49,6 @@ protected:
     }
 
     const std::string UNION = "3f1c2a9e-0000-4000-8000-000000000001";
-    TestServices services;
-    Scene scene{services.record};
     OnLineMgr* earnings = nullptr;
     BattleSystem* battle = nullptr;
 };

@@ -255,15 +255,22 @@ TEST_P(OutsideSave, ASaveAtTheEdgeLoadsOrIsRefusedAndTheFightGoesOn) {
     }
     BattleSystem* battle = BattleSystem::instance;
     ASSERT_NE(battle, nullptr);
-    // A kill, a monster attack, the attack-speed buttons, a minute of earnings, an autosave.
+    // A kill, a monster attack, the attack-speed buttons, then both sides' attacks at the intervals
+    // the buttons left, a minute of earnings and an autosave, all due in one frame.
     battle->currentMonster->currentHealth = 0;
     battle->Wjgj();
     battle->monsterAttackTimer = battle->monsterAttackInterval;
     Frames(1);
     Click("increaseAttackSpeedButton");
     Click("decreaseAttackSpeedButton");
+    battle->playerAttackTimer = battle->playerAttackInterval;
+    battle->monsterAttackTimer = battle->monsterAttackInterval;
     battle->minuteTimer = BattleSystem::minuteInterval;
-    Frames(11 * 60);
+    Save().saveTimer = Save().saveInterval;
+    size_t autosaves = std::count(log.begin(), log.end(), "info: 游戏已自动保存");
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "info: 游戏已自动保存"), autosaves + 1)
+        << "the autosave came";
     EXPECT_TRUE(std::isfinite(battle->playerAttackInterval) && battle->playerAttackInterval > 0);
     EXPECT_TRUE(std::isfinite(battle->monsterAttackInterval) && battle->monsterAttackInterval > 0);
     if (EquipmentUI* screen = EquipmentUI::Instance) {

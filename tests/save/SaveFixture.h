@@ -20,7 +20,7 @@
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
 #include "scene/GameScene.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 // The save of a player of that level who has done nothing else.
 inline std::string SaveOfLevel(int level, int gold = 0) {
@@ -33,16 +33,14 @@ inline std::string SaveOfLevel(int level, int gold = 0) {
     return GameDataJson::Write(data);
 }
 
-class SaveFixture : public testing::Test {
+class SaveFixture : public testing::Test, protected GameSceneFixture {
 protected:
     SaveFixture() {
-        ResetGameState();
         UserInfoMgr::Instance().zeltoAccount.reset();
         services.clock.Set(std::chrono::system_clock::from_time_t(1'800'000'000));
         logId = Log::Subscribe([this](LogLevel level, std::string_view line) {
             log.push_back(std::string(Log::LevelName(level)) + ": " + std::string(line));
         });
-        scene.AddScene(GAME_SCENE, BuildGameScene);
     }
     ~SaveFixture() override { Log::Unsubscribe(logId); }
 
@@ -52,16 +50,6 @@ protected:
         account.openId = "open-" + id;
         account.name = name;
         return account;
-    }
-    // Builds the scene; with an account already on this machine the game signs in at once.
-    void Start() {
-        scene.LoadSceneNow(GAME_SCENE);
-        Frames(1);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            scene.Tick(Scene::FRAME_SECONDS);
-        }
     }
     void Click(const char* name) {
         SceneObject* object = scene.FindObject(name);
@@ -78,8 +66,6 @@ protected:
     }
     AutoSaveSystem& Save() { return *scene.FindObjectOfType<AutoSaveSystem>(); }
 
-    TestServices services;
-    Scene scene{services.record};
     std::vector<std::string> log;
     int logId = 0;
 };

@@ -13,30 +13,24 @@
 #include "battle/BattleSystem.h"
 #include "core/Button.h"
 #include "core/Log.h"
-#include "core/Random.h"
 #include "core/Scene.h"
-#include "core/StaticFields.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
 #include "equipment/Equipment.h"
 #include "player/Player.h"
-#include "scene/GameScene.h"
 #include "screens/EquipmentSlot.h"
 #include "screens/EquipmentUI.h"
 #include "screens/InventoryItemUI.h"
 #include "screens/ItemDetailUI.h"
+#include "support/GameSceneFixture.h"
 #include "support/ScriptedRandom.h"
-#include "support/TestServices.h"
 
-class EquipmentScreenTest : public ::testing::Test {
+class EquipmentScreenTest : public ::testing::Test, protected GameSceneFixture {
 protected:
+    EquipmentScreenTest() : GameSceneFixture(1) {}
     void SetUp() override {
-        ResetGameState();
-        Random::InitState(1);
         services.record.random = &draws;
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
-        scene.Tick(Scene::FRAME_SECONDS);
+        Start();
         // The equipment panel is the second tab.
         scene.FindObject("buttons[1]")->GetComponent<Button>()->Click();
         ui = EquipmentUI::Instance;
@@ -102,15 +96,7 @@ protected:
     }
     Toggle& ToggleOf(const char* name) const { return *scene.FindObject(name)->GetComponent<Toggle>(); }
     bool Shown(const char* name) const { return scene.FindObject(name)->ActiveInHierarchy(); }
-    void Frames(int count, float seconds = Scene::FRAME_SECONDS) {
-        for (int i = 0; i < count; ++i) {
-            scene.Tick(seconds);
-        }
-    }
-
     ScriptedRandom draws;
-    TestServices services;
-    Scene scene{services.record};
     EquipmentUI* ui = nullptr;
     ItemDetailUI* detail = nullptr;
     BattleSystem* battle = nullptr;

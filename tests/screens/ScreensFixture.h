@@ -12,12 +12,9 @@
 #include "core/Button.h"
 #include "core/InputField.h"
 #include "core/Log.h"
-#include "core/Random.h"
 #include "core/Scene.h"
-#include "core/StaticFields.h"
 #include "core/Text.h"
-#include "scene/GameScene.h"
-#include "support/TestServices.h"
+#include "support/GameSceneFixture.h"
 
 // The engine's warnings while it lives.
 class WarningLog {
@@ -39,15 +36,13 @@ private:
     int id = 0;
 };
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, protected GameSceneFixture {
 protected:
+    ScreensTest() : GameSceneFixture(1) {}
     void SetUp() override {
-        ResetGameState();
-        Random::InitState(1);
-        scene.AddScene(GAME_SCENE, BuildGameScene);
-        scene.LoadSceneNow(GAME_SCENE);
+        Build();
         BeforeFirstFrame();
-        scene.Tick(Scene::FRAME_SECONDS);
+        Frames(1);
         battle = BattleSystem::instance;
         ASSERT_NE(battle, nullptr);
     }
@@ -76,7 +71,5 @@ protected:
         }
     }
 
-    TestServices services;
-    Scene scene{services.record};
     BattleSystem* battle = nullptr;
 };
