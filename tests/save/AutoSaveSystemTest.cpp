@@ -197,12 +197,7 @@ TEST_F(SaveFixture, SigningOutSavesThenStartsOverSoTheNextAccountGetsOnlyItsOwn)
     EXPECT_EQ(Save().GameDataName, "u2");
     EXPECT_EQ(scene.FindObjectOfType<OnLineMgr>()->GameTimeKey, "Timeu2");
 
-    Click("buttons[4]");
-    Click("Btn_Logout");
-    Frames(1);
-    services.accounts.loginAccount = Named("u1", "甲");
-    Click("loginBtn");
-    Frames(1);
+    SignOutAndIn(Named("u1", "甲"));
     EXPECT_EQ(Player::playerGold, 500);
     EXPECT_EQ(Player::strength, 2);
     EXPECT_EQ(scene.FindObjectsOfType<AutoSaveSystem>().size(), 1u);
@@ -216,12 +211,7 @@ TEST_F(SaveFixture, EachAccountKeepsItsFiltersOnTheScreenOfTheReloadedScene) {
     services.accounts.signedIn = Named("u1", "甲");
     services.prefs.values["u1"] = StoredSave();
     Start();
-    Click("buttons[4]");
-    Click("Btn_Logout");
-    Frames(1);
-    services.accounts.loginAccount = Named("u2", "乙");
-    Click("loginBtn");
-    Frames(1);
+    SignOutAndIn(Named("u2", "乙"));
     EXPECT_FALSE(EquipmentUI::Instance->filters.AnyOn()) << "a new account starts with every filter off";
     EXPECT_FALSE(toggle("disassembleRare")->IsOn());
     toggle("disassembleEpic")->SetIsOn(true);
@@ -232,12 +222,7 @@ TEST_F(SaveFixture, EachAccountKeepsItsFiltersOnTheScreenOfTheReloadedScene) {
     EXPECT_TRUE(saved.filters.autoDisassembleEpic) << "the filter of the screen built again";
     EXPECT_FALSE(saved.filters.autoDisassembleRare);
 
-    Click("buttons[4]");
-    Click("Btn_Logout");
-    Frames(1);
-    services.accounts.loginAccount = Named("u1", "甲");
-    Click("loginBtn");
-    Frames(1);
+    SignOutAndIn(Named("u1", "甲"));
     EXPECT_TRUE(EquipmentUI::Instance->filters.autoDisassembleRare);
     EXPECT_FALSE(EquipmentUI::Instance->filters.autoDisassembleEpic);
     EXPECT_TRUE(toggle("disassembleRare")->IsOn());

@@ -57,6 +57,15 @@ protected:
         ASSERT_TRUE(object->ActiveInHierarchy()) << name;
         object->GetComponent<Button>()->Click();
     }
+    // 退出登录 on the settings tab, then the next account signs in on the login screen built again.
+    void SignOutAndIn(const Account& next) {
+        Click("buttons[4]");
+        Click("Btn_Logout");
+        Frames(1);
+        services.accounts.loginAccount = next;
+        Click("loginBtn");
+        Frames(1);
+    }
     bool Shown(const char* name) {
         SceneObject* object = scene.FindObject(name);
         return object && object->ActiveInHierarchy();
