@@ -16,7 +16,6 @@
 #include "save/SaveBackups.h"
 #include "save/SaveExport.h"
 #include "screens/EquipmentUI.h"
-#include "screens/ItemDetailUI.h"
 #include "screens/Sxfp.h"
 
 void AutoSaveSystem::Awake() {
@@ -247,11 +246,10 @@ void AutoSaveSystem::LoadPlayerData(GameData& data) {
     // attribute points.
     data.CopyIntoGame(disassemblyFilters);
     EquipmentUI* screen = EquipmentUI::Instance;
-    ItemDetailUI* detail = screen ? screen->itemDetail : nullptr;
     std::map<EquipmentType, EquipmentPtr> worn = Player::equippedItems;
     for (const auto& [slot, item] : worn) {
-        if (detail) {
-            detail->OnEquip(item);
+        if (screen && screen->itemDetail) {
+            screen->OnEquip(item);
         } else {
             Player::EquipItem(item);
         }

@@ -38,6 +38,6 @@ void EquipmentSlot::OnUnequip() {
 
 void EquipmentSlot::OnClick() {
     if (equipment && EquipmentUI::Instance && Player::GetEquipmentByEquipmentType(slotType)) {
-        EquipmentUI::Instance->itemDetail->ShowItemDetail(equipment, false);
+        EquipmentUI::Instance->ShowItemDetail(equipment, false);
     }
 }

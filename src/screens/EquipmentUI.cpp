@@ -289,3 +289,19 @@ void EquipmentUI::BindFilterToggles() {
         filterToggles[i]->onValueChanged.AddListener([&flag](bool isOn) { flag = isOn; });
     }
 }
+
+void EquipmentUI::ShowItemDetail(const EquipmentPtr& item, bool fromInventory) {
+    if (itemDetail) {
+        itemDetail->ShowItemDetail(item, fromInventory);
+    }
+}
+
+void EquipmentUI::OnEquip(const EquipmentPtr& item) {
+    if (itemDetail) {
+        itemDetail->OnEquip(item);
+    }
+}
+
+bool EquipmentUI::Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject) {
+    return itemDetail && itemDetail->Disassemble(equipment, rowObject);
+}

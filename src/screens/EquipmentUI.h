@@ -82,6 +82,11 @@ public:
 
     // The item detail that the rows and slots open.
     ItemDetailUI* itemDetail = nullptr;
+    // The detail's entries by the names the equipment screen answers to for the rows, the slots and
+    // the save game (which puts its worn items back on through OnEquip); they do nothing without it.
+    void ShowItemDetail(const EquipmentPtr& item, bool fromInventory);
+    void OnEquip(const EquipmentPtr& item);
+    bool Disassemble(const EquipmentPtr& equipment, SceneObject& rowObject);
 
     // The disassembly filters, and their toggles in the order of DisassemblyFilters::Table().
     DisassemblyFilters filters;

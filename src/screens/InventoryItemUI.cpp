@@ -22,11 +22,14 @@ void InventoryItemUI::OnClick() {
     if (!parentUI) {
         return;
     }
-    ItemDetailUI& detail = *parentUI->itemDetail;
-    detail.ShowItemDetail(item, true);
-    detail.disassembleButton->onClick.AddListener([this, &detail] {
-        if (detail.Disassemble(item, GameObject())) {
-            detail.itemDetailCloseButton->Click();
+    parentUI->ShowItemDetail(item, true);
+    ItemDetailUI* detail = parentUI->itemDetail;
+    if (!detail) {
+        return;
+    }
+    detail->disassembleButton->onClick.AddListener([this, detail] {
+        if (parentUI->Disassemble(item, GameObject())) {
+            detail->itemDetailCloseButton->Click();
         }
     });
 }
