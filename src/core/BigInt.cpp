@@ -313,7 +313,13 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
 // A game's numbers are nearly all of a limb or two: they are copied without a call.
 void BigInt::CopyLocalLimbs(const BigInt& other) {
     const mp_limb_t* from = other.local;
-    switch (mpz_size(other.Raw())) {
+    mp_size_t size = mpz_size(other.Raw());
+    if (size == 1) {  // by far the commonest
+        local[0] = from[0];
+        PointAtLocal(other.Raw()->_mp_size);
+        return;
+    }
+    switch (size) {
         case 6:
             local[5] = from[5];
             [[fallthrough]];

@@ -41,9 +41,10 @@ bool Steps(float dt) {
 }
 
 // A game plays one or two frame lengths; a deque keeps the sums where they are as others join.
+std::deque<Sums> known;
+Sums* last = nullptr;  // the sums asked for last
+
 Sums& SumsOf(float dt) {
-    static std::deque<Sums> known;
-    static Sums* last = nullptr;
     auto bits = std::bit_cast<uint32_t>(dt);
     if (last && std::bit_cast<uint32_t>(last->dt) == bits) {
         return *last;
