@@ -48,25 +48,24 @@ void BattleSystem::AddBattleLog(std::string logMessage) {
 }
 
 void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first) {
-    battleLogs.emplace_front();
-    WaitingMessage& message = TakeWaitingFront();
-    message.type = type;
-    message.templ = templ;
-    message.first = first;
-    message.two = false;
-    ++waitingCount;
-    Added();
+    Wait(type, templ, first, nullptr);
 }
 
 void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first,
                                      const BigInt& second) {
+    Wait(type, templ, first, &second);
+}
+
+void BattleSystem::Wait(LogType type, std::string_view templ, const BigInt& first, const BigInt* second) {
     battleLogs.emplace_front();
     WaitingMessage& message = TakeWaitingFront();
     message.type = type;
     message.templ = templ;
     message.first = first;
-    message.second = second;
-    message.two = true;
+    message.two = second != nullptr;
+    if (second) {
+        message.second = *second;
+    }
     ++waitingCount;
     Added();
 }

@@ -168,6 +168,7 @@ private:
     // `templ` is a literal with {0} (and {1}) for the numbers.
     void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first);
     void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first, const BigInt& second);
+    void Wait(LogType type, std::string_view templ, const BigInt& first, const BigInt* second);
     void Added();
     void MakeWaitingMessages() const;
 

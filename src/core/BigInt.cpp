@@ -310,37 +310,15 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
     return *this;
 }
 
-// A game's numbers are nearly all of a limb or two: they are copied without a call.
+// A game's numbers are nearly all of one limb: that one is copied without a call.
 void BigInt::CopyLocalLimbs(const BigInt& other) {
-    const mp_limb_t* from = other.local;
     mp_size_t size = mpz_size(other.Raw());
-    if (size == 1) {  // by far the commonest
-        local[0] = from[0];
-        PointAtLocal(other.Raw()->_mp_size);
-        return;
+    if (size == 1) {
+        local[0] = other.local[0];
+    } else {
+        std::copy_n(other.local, size, local);
     }
-    switch (size) {
-        case 6:
-            local[5] = from[5];
-            [[fallthrough]];
-        case 5:
-            local[4] = from[4];
-            [[fallthrough]];
-        case 4:
-            local[3] = from[3];
-            [[fallthrough]];
-        case 3:
-            local[2] = from[2];
-            [[fallthrough]];
-        case 2:
-            local[1] = from[1];
-            [[fallthrough]];
-        case 1:
-            local[0] = from[0];
-            [[fallthrough]];
-        default:
-            PointAtLocal(other.Raw()->_mp_size);
-    }
+    PointAtLocal(other.Raw()->_mp_size);
 }
 
 void BigInt::CopyFrom(const BigInt& other) {
