@@ -217,9 +217,10 @@ bool TextLabel::ShowEnds(const std::string& text, size_t front, size_t backBreak
 }
 
 // A text of as many lines as before, each closing the colours it opens (a panel of figures): only
-// the lines that changed are laid out again, and drawn again, unless the text's height changed.
+// the lines that changed are laid out again, and drawn again, unless the text's height changed or
+// the widget inside it moved to another line.
 bool TextLabel::ShowChangedLines(const std::string& text) {
-    if (inset || captionOf || !HoldsLines(source.text) || Breaks(text) != Breaks(source.text)) {
+    if (!HoldsLines(source.text) || Breaks(text) != Breaks(source.text)) {
         return false;
     }
     std::vector<std::string_view> before = Lines(source.text), now = Lines(text);
@@ -234,6 +235,7 @@ bool TextLabel::ShowChangedLines(const std::string& text) {
     }
     LayOutAt(contentsRect().width());
     int heightBefore = Ceil(document.size().height());
+    int insetLineBefore = insetLine;
     std::vector<int> changed;
     for (size_t i = 0; i < now.size(); ++i) {
         if (now[i] == before[i]) {
@@ -256,7 +258,7 @@ bool TextLabel::ShowChangedLines(const std::string& text) {
     }
     Shown(std::nullopt, 0, false);
     LayOutAt(contentsRect().width());
-    if (Ceil(document.size().height()) != heightBefore) {
+    if (Ceil(document.size().height()) != heightBefore || insetLine != insetLineBefore) {
         update();
         return true;
     }
@@ -462,15 +464,21 @@ void TextLabel::FollowCaption() {
     }
     QString shown = insetCaption->PlainText().trimmed();
     QStringList lines = PlainText().split('\n');
+    int under = insetLine;
     for (int i = 0; i < lines.size() && !shown.isEmpty(); ++i) {
         if (lines[i].trimmed().endsWith(shown)) {
-            insetLine = i;
+            under = i;
             break;
         }
     }
-    updateGeometry();
     PlaceInset();
-    update();
+    // Under the line it was under, the widget moves only with the text, which draws what changed.
+    if (under != insetLine) {
+        insetLine = under;
+        updateGeometry();
+        PlaceInset();
+        update();
+    }
 }
 
 void TextLabel::PlaceInset() {
