@@ -117,7 +117,7 @@ void BM_OneGameDayWithAFilterOn(benchmark::State& state) {
         AppOptions options;
         options.mode = AppOptions::Mode::Script;
         options.seed = 1;
-        options.account = "玩家";
+        options.account = "玩家";  // signed in, as the scenarios play
         GameApp app(options);
         std::ostringstream out, err;
         ScriptRunner runner(app, out, err);

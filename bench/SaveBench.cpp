@@ -80,6 +80,24 @@ void BM_SaveGameOfAFullBag(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameOfAFullBag)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The same, each item changed since the last save, so that none keeps the text it had then.
+void BM_SaveGameOfAFullBagEveryItemChanged(benchmark::State& state) {
+    SavedGame game(state.range(0) == 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const EquipmentPtr& item : Player::inventory) {
+            ++item->upgradeLevel;
+        }
+        state.ResumeTiming();
+        game.save->SaveGame();
+    }
+}
+BENCHMARK(BM_SaveGameOfAFullBagEveryItemChanged)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Each load meets the screen as a sign-in does, without rows: the bag is cleared between loads.
 void BM_LoadGameOfAFullBag(benchmark::State& state) {
     SavedGame game(state.range(0) == 1);

@@ -98,7 +98,7 @@ int Play(ScratchPrefs& store, const AppOptions& options, const Account& who, std
         out << Summary(total) << '\n' << std::flush;
     }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    err << fmt::format("idle-rpg: simulated {} hour(s) of {} in {:.1f} s\n", total.hour, who.name,
+    err << fmt::format("idle-rpg: simulated {} hour(s) of {} in {:.3f} s\n", total.hour, who.name,
                        took.count());
     int signal = StopSignals::Received();
     return signal ? AppOptions::EXIT_SIGNAL_BASE + signal : AppOptions::EXIT_OK;

@@ -43,23 +43,38 @@ void BattleSystem::AddColoredBattleLog(std::string_view logMessage, std::string_
 
 void BattleSystem::AddBattleLog(std::string logMessage) {
     battleLogs.push_front(std::move(logMessage));
-    waiting.emplace_front();
+    TakeWaitingFront();
     Added();
 }
 
 void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first) {
-    battleLogs.emplace_front();
-    waiting.push_front({type, templ, first, 0, false});
-    ++waitingCount;
-    Added();
+    Wait(type, templ, first, nullptr);
 }
 
 void BattleSystem::AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first,
                                      const BigInt& second) {
+    Wait(type, templ, first, &second);
+}
+
+void BattleSystem::Wait(LogType type, std::string_view templ, const BigInt& first, const BigInt* second) {
     battleLogs.emplace_front();
-    waiting.push_front({type, templ, first, second, true});
+    WaitingMessage& message = TakeWaitingFront();
+    message.type = type;
+    message.templ = templ;
+    message.first = first;
+    message.two = second != nullptr;
+    if (second) {
+        message.second = *second;
+    }
     ++waitingCount;
     Added();
+}
+
+BattleSystem::WaitingMessage& BattleSystem::TakeWaitingFront() {
+    waitingFront = (waitingFront - 1) & (WAITING_PLACES - 1);
+    WaitingMessage& front = waiting[waitingFront];
+    front.templ = {};
+    return front;
 }
 
 std::string BattleSystem::WaitingMessage::Make() const {
@@ -67,10 +82,11 @@ std::string BattleSystem::WaitingMessage::Make() const {
 }
 
 void BattleSystem::MakeWaitingMessages() const {
-    for (size_t i = 0; waitingCount > 0 && i < waiting.size(); ++i) {
-        if (!waiting[i].templ.empty()) {
-            battleLogs[i] = waiting[i].Make();
-            waiting[i] = {};
+    for (size_t i = 0; waitingCount > 0 && i < battleLogs.size(); ++i) {
+        WaitingMessage& message = WaitingAt(i);
+        if (!message.templ.empty()) {
+            battleLogs[i] = message.Make();
+            message.templ = {};
             --waitingCount;
         }
     }
@@ -90,9 +106,10 @@ void BattleSystem::Added() {
         } else {
             leavingBytes += battleLogs.back().size() + 1;
         }
-        waitingCount -= !waiting.back().templ.empty();
+        WaitingMessage& leaving = WaitingAt(battleLogs.size() - 1);
+        waitingCount -= !leaving.templ.empty();
+        leaving.templ = {};
         battleLogs.pop_back();
-        waiting.pop_back();
     }
     ShowBattleLogChanges();
 }

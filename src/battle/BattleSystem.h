@@ -170,12 +170,21 @@ private:
     // `templ` is a literal with {0} (and {1}) for the numbers.
     void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first);
     void AddBattleLogLater(LogType type, std::string_view templ, const BigInt& first, const BigInt& second);
+    void Wait(LogType type, std::string_view templ, const BigInt& first, const BigInt* second);
     void Added();
     void MakeWaitingMessages() const;
 
-    // battleLogs[i] waits in waiting[i] while it is not made yet.
+    // battleLogs[i] waits in WaitingAt(i) while it is not made yet: a ring of places that the newest
+    // message takes over from the one that left.
+    // (A power of two above the log's bound, so that going round the ring needs no division.)
+    static constexpr size_t WAITING_PLACES = 128;
+    static_assert(WAITING_PLACES > MAX_LOG_COUNT && (WAITING_PLACES & (WAITING_PLACES - 1)) == 0);
+    WaitingMessage& WaitingAt(size_t i) const { return waiting[(waitingFront + i) & (WAITING_PLACES - 1)]; }
+    WaitingMessage& TakeWaitingFront();
+
     mutable std::deque<std::string> battleLogs;
-    mutable std::deque<WaitingMessage> waiting;
+    mutable std::array<WaitingMessage, WAITING_PLACES> waiting;
+    size_t waitingFront = 0;
     mutable size_t waitingCount = 0;
     std::string sbBattleLog;  // sb: the builder the log text is joined in
     // The log's text element as it was when it last showed the whole log, and what the log has

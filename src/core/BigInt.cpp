@@ -61,28 +61,70 @@ Real ToNearest(mpz_srcptr v) {
     return sign * std::ldexp(static_cast<Real>(mantissa), static_cast<int>(shift));
 }
 
-// The decimal text of v and then `suffix`, in one string.
+// The largest power of ten a limb holds, and its digits: a number of a few limbs is written a chunk
+// of nineteen digits at a time, each chunk as a plain 64-bit number.
+constexpr mp_limb_t CHUNK = 10'000'000'000'000'000'000ULL;
+constexpr int CHUNK_DIGITS = 19;
+// The numbers written that way: up to the limbs a BigInt keeps in itself.
+constexpr mp_size_t FEW_LIMBS = 6;
+
 // At most this many characters, a sign and a terminating zero included.
 size_t MostDigits(mpz_srcptr v) {
-    return mpz_size(v) <= 1 ? 22 : mpz_sizeinbase(v, 10) + 2;
+    mp_size_t size = mpz_size(v);
+    return size <= FEW_LIMBS ? 20 * static_cast<size_t>(std::max<mp_size_t>(size, 1)) + 2
+                             : mpz_sizeinbase(v, 10) + 2;
+}
+
+char* WriteChunk(char* at, mp_limb_t chunk) {
+    char digits[CHUNK_DIGITS + 1];
+    auto length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, chunk).ptr - digits);
+    at = std::fill_n(at, CHUNK_DIGITS - length, '0');
+    return std::copy_n(digits, length, at);
 }
 
 // The plain decimal text at `at`, with room for MostDigits; answers its end.
 char* WriteDecimal(mpz_srcptr v, char* at) {
-    if (mpz_size(v) <= 1) {
-        if (mpz_sgn(v) < 0)
-            *at++ = '-';
-        return std::to_chars(at, at + 20, mpz_getlimbn(v, 0)).ptr;
+    mp_size_t size = mpz_size(v);
+    if (size > FEW_LIMBS) {
+        mpz_get_str(at, 10, v);
+        return at + std::strlen(at);
     }
-    mpz_get_str(at, 10, v);
-    return at + std::strlen(at);
+    if (mpz_sgn(v) < 0)
+        *at++ = '-';
+    if (size <= 1)
+        return std::to_chars(at, at + 20, mpz_getlimbn(v, 0)).ptr;
+    mp_limb_t work[FEW_LIMBS];
+    std::copy_n(mpz_limbs_read(v), size, work);
+    mp_limb_t chunks[FEW_LIMBS + 1];
+    int count = 0;
+    while (size > 1 || (size == 1 && work[0] >= CHUNK)) {
+        chunks[count++] = mpn_divrem_1(work, 0, work, size, CHUNK);
+        while (size > 0 && work[size - 1] == 0)
+            --size;
+    }
+    at = std::to_chars(at, at + 20, size == 0 ? 0 : work[0]).ptr;
+    while (count > 0)
+        at = WriteChunk(at, chunks[--count]);
+    return at;
 }
 
+// Written on the stack first, so that the string is made once at its length; a buffer only as large
+// as a one-limb number needs keeps the commonest numbers quickest.
+template <size_t ROOM>
+std::string PlainOnStack(mpz_srcptr v, std::string_view suffix) {
+    char buffer[ROOM];
+    char* end = std::copy(suffix.begin(), suffix.end(), WriteDecimal(v, buffer));
+    return std::string(buffer, end);
+}
+
+// The decimal text of v and then `suffix`, in one string.
 std::string Plain(mpz_srcptr v, std::string_view suffix) {
-    char buffer[32];
-    if (mpz_size(v) <= 1) {
-        char* end = WriteDecimal(v, buffer);
-        return std::string(buffer, std::copy(suffix.begin(), suffix.end(), end));
+    constexpr size_t MOST_SUFFIX = 4;
+    if (mpz_size(v) <= 1 && suffix.size() <= MOST_SUFFIX) {
+        return PlainOnStack<22 + MOST_SUFFIX>(v, suffix);
+    }
+    if (mpz_size(v) <= FEW_LIMBS && suffix.size() <= MOST_SUFFIX) {
+        return PlainOnStack<20 * FEW_LIMBS + 2 + MOST_SUFFIX>(v, suffix);
     }
     std::string text(MostDigits(v), '\0');
     text.resize(static_cast<size_t>(WriteDecimal(v, text.data()) - text.data()));
@@ -268,31 +310,15 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
     return *this;
 }
 
-// A game's numbers are nearly all of a limb or two: they are copied without a call.
+// A game's numbers are nearly all of one limb: that one is copied without a call.
 void BigInt::CopyLocalLimbs(const BigInt& other) {
-    const mp_limb_t* from = other.local;
-    switch (mpz_size(other.Raw())) {
-        case 6:
-            local[5] = from[5];
-            [[fallthrough]];
-        case 5:
-            local[4] = from[4];
-            [[fallthrough]];
-        case 4:
-            local[3] = from[3];
-            [[fallthrough]];
-        case 3:
-            local[2] = from[2];
-            [[fallthrough]];
-        case 2:
-            local[1] = from[1];
-            [[fallthrough]];
-        case 1:
-            local[0] = from[0];
-            [[fallthrough]];
-        default:
-            PointAtLocal(other.Raw()->_mp_size);
+    mp_size_t size = mpz_size(other.Raw());
+    if (size == 1) {
+        local[0] = other.local[0];
+    } else {
+        std::copy_n(other.local, size, local);
     }
+    PointAtLocal(other.Raw()->_mp_size);
 }
 
 void BigInt::CopyFrom(const BigInt& other) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -40,9 +41,10 @@ bool Steps(float dt) {
 }
 
 // A game plays one or two frame lengths; a deque keeps the sums where they are as others join.
+std::deque<Sums> known;
+Sums* last = nullptr;  // the sums asked for last
+
 Sums& SumsOf(float dt) {
-    static std::deque<Sums> known;
-    static Sums* last = nullptr;
     auto bits = std::bit_cast<uint32_t>(dt);
     if (last && std::bit_cast<uint32_t>(last->dt) == bits) {
         return *last;
@@ -152,10 +154,16 @@ uint64_t CountShortOf(T timer, float dt, T mark, uint64_t most) {
 }
 
 template <class T>
+bool SameBits(T a, T b) {
+    using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
+template <class T>
 T AddOneByOne(T timer, float dt, uint64_t frames) {
     for (; frames > 0; --frames) {
         T next = timer + dt;
-        if (next == timer) {
+        if (SameBits(next, timer)) {
             break;  // it stands still from here on
         }
         timer = next;

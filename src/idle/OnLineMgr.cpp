@@ -14,10 +14,7 @@ OnLineMgr::OnLineMgr()
     : minuteText([this](Widget& text) {
           static_cast<Text&>(text).SetText("每分钟金币：" + goldShown.ToString() + " 经验：" +
                                            expShown.ToString());
-      }) {
-    minuteAllGoldValue.reserve(WINDOW_SIZE);
-    minuteAllExpValue.reserve(WINDOW_SIZE);
-}
+      }) {}
 
 void OnLineMgr::Init(const std::string& unionId) {
     // One account's key, whoever signed in before.
@@ -180,10 +177,10 @@ void OnLineMgr::DropOldest() {
     DropOldest(minuteAllExpValue, expInWindow);
 }
 
-void OnLineMgr::DropOldest(std::vector<BigInt>& window, BigInt& sum) {
+void OnLineMgr::DropOldest(std::deque<BigInt>& window, BigInt& sum) {
     if (!window.empty()) {
         sum -= window.front();
-        window.erase(window.begin());
+        window.pop_front();
     }
 }
 
@@ -235,7 +232,7 @@ std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {
     return fields;
 }
 
-std::string OnLineMgr::WindowText(const std::vector<BigInt>& window) {
+std::string OnLineMgr::WindowText(const std::deque<BigInt>& window) {
     std::string text;
     for (const BigInt& entry : window) {
         if (!text.empty()) {

@@ -3,9 +3,9 @@
 // welcoming the player back with what it paid.
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "core/BigInt.h"
 #include "core/Clock.h"
@@ -51,10 +51,11 @@ public:
     // The members the script runner reads.
     static std::span<const RecordField<OnLineMgr>> Fields();
     // A window's entries, oldest first, joined by ","; empty when none.
-    static std::string WindowText(const std::vector<BigInt>& window);
+    static std::string WindowText(const std::deque<BigInt>& window);
 
-    std::vector<BigInt> minuteAllGoldValue;
-    std::vector<BigInt> minuteAllExpValue;
+    // Entries come at the back and leave at the front.
+    std::deque<BigInt> minuteAllGoldValue;
+    std::deque<BigInt> minuteAllExpValue;
     float tempTime = 0;
     float currentTime = 0;
     BigInt tempTotalGold = 0;
@@ -76,7 +77,7 @@ private:
     static std::string AwayTimeText(const BigInt& seconds);
     // Both windows lose their oldest entry (a window that has one).
     void DropOldest();
-    static void DropOldest(std::vector<BigInt>& window, BigInt& sum);
+    static void DropOldest(std::deque<BigInt>& window, BigInt& sum);
 
     // The windows' sums, kept as entries come and go: the display asks for them every second.
     BigInt goldInWindow = 0;

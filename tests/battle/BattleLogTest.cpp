@@ -116,4 +116,43 @@ TEST_F(BattleTest, TheLogTextAlwaysReadsAsTheWholeLogJoinedAnew) {
     EXPECT_EQ(battle->BattleLogs().size(), static_cast<size_t>(BattleSystem::MAX_LOG_COUNT));
 }
 
+// With nobody hearing each message, messages of numbers are made only when the log is read, each
+// as it was when it came; the text, read now and then, still reads as the whole log joined anew.
+TEST_F(BattleTest, AMessageReadLaterReadsAsItCameAndTheTextAsTheWholeLog) {
+    Dummy(50);
+    Player::playerAttack = 200;
+    battle->Wjgj();
+    battle->currentMonster->currentHealth = 7;
+    Player::playerAttack = 999;
+    EXPECT_EQ(
+        NewestLog(),
+        "<color=red>玩家对怪物造成了 <color=red>150.00</color> 点伤害，怪物剩余生命: 999999850.00</color>");
+
+    std::mt19937 draws(99);
+    Text* log = battle->uiText_BattleLog;
+    for (int step = 0; step < 3000; ++step) {
+        switch (draws() % 6) {
+            case 0:
+                battle->Wjgj();
+                break;
+            case 1:
+                Player::playerCurrentHealth = Player::playerMaxHealth;
+                battle->Gwgj();
+                break;
+            case 2:
+                log->SetText("written by hand");  // and it reads so until the next message
+                continue;
+            default:
+                battle->AddBattleLog(std::to_string(step));
+        }
+        if (draws() % 7 == 0) {
+            std::string joined;
+            for (const std::string& line : battle->BattleLogs()) {
+                joined += line + '\n';
+            }
+            ASSERT_EQ(log->GetText(), joined) << "step " << step;
+        }
+    }
+}
+
 }  // namespace

@@ -45,6 +45,23 @@ TEST_F(BattleTest, TheStarStonesHeldShowUnderTheGold) {
     }
 }
 
+// The texts are made when read, from the values as UpdateDisplay found them.
+TEST_F(BattleTest, TheDisplayShowsWhatItFoundWhenItWasUpdatedHoweverLateItIsRead) {
+    Player::playerGold = 123;
+    Player::playerCurrentHealth = 250;
+    battle->UpdateDisplay();
+    Player::playerGold = 456;
+    Player::playerCurrentHealth = 1000;
+    Player::SetAdditionalPierceArmor(40);
+    EXPECT_EQ(LineOf(TextOf("uiText_PlayerLevel"), "金币"), "金币：123");
+    EXPECT_EQ(LineOf(TextOf("uiText_PlayerLevel"), "穿甲"), "穿甲：0%");
+    EXPECT_EQ(TextOf("uiText_PlayerHealth"), " 250/1000");
+    EXPECT_FLOAT_EQ(battle->playerHealthBar->Value(), 0.25f);
+    battle->UpdateDisplay();
+    EXPECT_EQ(LineOf(TextOf("uiText_PlayerLevel"), "金币"), "金币：456");
+    EXPECT_FLOAT_EQ(battle->playerHealthBar->Value(), 1.0f);
+}
+
 TEST_F(BattleTest, PercentagesShowTheirClampedReadings) {
     Player::SetAdditionalPierceArmor(250);
     Player::SetAdditionalLifeSteal(-3);

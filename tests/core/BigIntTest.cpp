@@ -583,6 +583,32 @@ TEST(BigIntTest, ScientificMatchesRoundingTheDigits) {
     }
 }
 
+// Numbers of a few limbs are written nineteen digits at a time: the chunks full of zeros, a chunk
+// that is one digit long, and the last limb a BigInt keeps in itself all read as GMP writes them.
+TEST(BigIntTest, PlainTextMatchesGmpAtEveryChunkBoundary) {
+    std::vector<mpz_class> numbers;
+    for (unsigned power : {19u, 20u, 38u, 39u, 57u, 76u, 95u, 114u, 115u, 116u}) {
+        mpz_class ten;
+        mpz_ui_pow_ui(ten.get_mpz_t(), 10, power);
+        for (long near : {-1L, 0L, 1L}) {
+            numbers.push_back(ten + near);
+        }
+    }
+    for (unsigned bits : {64u, 128u, 192u, 383u, 384u, 385u}) {
+        mpz_class two;
+        mpz_ui_pow_ui(two.get_mpz_t(), 2, bits);
+        numbers.push_back(two - 1);
+        numbers.push_back(two);
+    }
+    for (const mpz_class& x : numbers) {
+        for (const mpz_class& signed_x : {x, mpz_class(-x)}) {
+            BigInt value = FromGmp(signed_x);
+            EXPECT_EQ(value.ToString(), signed_x.get_str());
+            EXPECT_EQ(value.ToString("F2"), signed_x.get_str() + ".00");
+        }
+    }
+}
+
 TEST(BigIntTest, TextParsingAndFloatingPointMatchGmp) {
     RandomNumbers random;
     for (int i = 0; i < 3000; ++i) {

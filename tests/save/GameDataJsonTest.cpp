@@ -8,6 +8,7 @@
 #include "equipment/Equipment.h"
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
+#include "save/ItemTexts.h"
 
 namespace {
 
@@ -68,6 +69,39 @@ TEST(SaveDocument, AnItemIsWrittenWithItsNumbersAndItsTwoNames) {
                         R"("GetNameByEquipmentRarity":"传说","GetSetTypeNameByMonsterType":"金币套装"}})"),
               std::string::npos)
         << text;
+}
+
+// An autosave writes into the same buffer each time and reuses the text of each item as it was:
+// whatever changed since, the document is the one a first write makes.
+TEST(SaveDocument, ARewriteIntoTheSameBufferWithItsItemsKeptIsTheSameDocument) {
+    GameData data = FreshSave();
+    for (int i = 0; i < 20; ++i) {
+        EquipmentPtr item = Helmet();
+        item->level = i;
+        item->id = "item \"" + std::to_string(i) + "\"\n";  // an escape in every text
+        data.inventory.push_back(item);
+    }
+    data.equippedItems[EquipmentType::Boots] = Helmet();
+    std::string buffer = std::string(100000, 'x');  // left by a longer document
+    ItemTexts items;
+    auto rewrite = [&](const char* what) {
+        GameDataJson::Write(data, buffer, items);
+        EXPECT_EQ(buffer, GameDataJson::Write(data)) << what;
+    };
+    rewrite("a first write");
+    rewrite("nothing changed");
+    data.inventory[3]->upgradeLevel = 7;
+    data.inventory[5]->_health = std::nan("");
+    rewrite("items changed in place");
+    data.inventory.erase(data.inventory.begin());
+    data.inventory.push_back(Helmet());
+    std::swap(data.inventory[0], data.inventory[9]);
+    rewrite("items gone, come and moved");
+    *data.equippedItems[EquipmentType::Boots] = *data.inventory[2];
+    data.playerGold = BigInt::Pow(10, 60);
+    rewrite("a worn item now like a carried one, and gold far beyond 64 bits");
+    data.inventory.clear();
+    rewrite("an empty bag");
 }
 
 TEST(SaveDocument, EveryMemberSurvivesARoundTripAtAnySize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <string>
 #include <vector>
@@ -28,9 +29,15 @@ struct DrawnRun {
     QColor behind;  // invalid: nothing is drawn behind the text
 };
 
-std::vector<DrawnRun> Draw(const QString& html) {
+// The text written into a document as a label writes it.
+void WriteInto(QTextDocument& document, std::string_view text, bool richText, const QColor& base) {
+    QTextCursor cursor(&document);
+    RichTextHtml::Insert(cursor, text, richText, base, Theme::TextPalette());
+}
+
+std::vector<DrawnRun> Draw(std::string_view text, bool richText, const QColor& base) {
     QTextDocument document;
-    document.setHtml(html);
+    WriteInto(document, text, richText, base);
     std::vector<DrawnRun> runs;
     for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -45,7 +52,7 @@ std::vector<DrawnRun> Draw(const QString& html) {
 
 std::vector<ColourRun> Runs(std::string_view text, bool richText, const QColor& base = Qt::white) {
     std::vector<ColourRun> runs;
-    for (const DrawnRun& drawn : Draw(RichTextHtml::Convert(text, richText, base, Theme::TextPalette()))) {
+    for (const DrawnRun& drawn : Draw(text, richText, base)) {
         std::string colour = drawn.colour.name(QColor::HexArgb).toStdString();
         if (!runs.empty() && runs.back().colour == colour) {
             runs.back().text += drawn.text.toStdString();
@@ -58,7 +65,7 @@ std::vector<ColourRun> Runs(std::string_view text, bool richText, const QColor& 
 
 QString PlainText(std::string_view text, bool richText) {
     QTextDocument document;
-    document.setHtml(RichTextHtml::Convert(text, richText, Qt::white, Theme::TextPalette()));
+    WriteInto(document, text, richText, Qt::white);
     return document.toPlainText();
 }
 
@@ -149,7 +156,7 @@ TEST(MarkupReadability, EveryPartOfAMessageReadsWithNothingBehindIt) {
         for (const std::string& colour : colours) {
             std::string text =
                 "a<color=" + colour + ">b<color=white>c</color><color=#000000FF>d</color></color>";
-            for (const DrawnRun& run : Draw(RichTextHtml::Convert(text, true, base, Theme::TextPalette()))) {
+            for (const DrawnRun& run : Draw(text, true, base)) {
                 EXPECT_FALSE(run.behind.isValid()) << colour << " run " << run.text.toStdString();
                 EXPECT_GE(Palette::Contrast(run.colour, Theme::Background()), Palette::MIN_CONTRAST)
                     << colour << " run " << run.text.toStdString() << " on base "

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -453,6 +455,30 @@ TEST_F(ScrollingLog, AfterThePlayerScrollsTheirNewPlaceIsKept) {
     std::string reading = FirstVisibleLine();
     AddLines(3);
     EXPECT_EQ(FirstVisibleLine(), reading);
+}
+
+// What the window shows is drawn bit by bit: new lines move what was drawn and draw themselves,
+// a changed line of a panel redraws its box. At every moment it must be what drawing the whole
+// window afresh gives, whether the log is read at its top or scrolled back.
+TEST_F(ScrollingLog, WhatTheWindowShowsAsLinesComeIsWhatAFreshDrawingShows) {
+    Text& panel = Add<Text>("panel");
+    auto shownOnScreen = [&] {
+        Settle();
+        return QGuiApplication::primaryScreen()->grabWindow(root.winId()).toImage();
+    };
+    auto drawnAfresh = [&] { return root.grab().toImage(); };
+    AddLines(100);
+    for (int step = 0; step < 30; ++step) {
+        if (step == 15) {
+            Bar()->setValue(Bar()->maximum() / 3);  // the player scrolls back
+        }
+        // Lines as wide as the window, so that each change reaches across it.
+        panel.SetText("等级: 1\n<color=red>生命：" + std::string(60, '.') + std::to_string(1000 - step * 37) +
+                      "/1000</color>\n金币：" + std::string(60, '.') +
+                      std::to_string(step % 4 == 0 ? step * 123456 : 7));
+        AddLines(1 + step % 2);
+        ASSERT_EQ(shownOnScreen(), drawnAfresh()) << "step " << step;
+    }
 }
 
 // Lines that come and go at the ends are all that is laid out again; the log then draws exactly as

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QTextCharFormat>
+#include <QTextCursor>
+
 namespace {
 
 constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";
@@ -49,64 +52,40 @@ std::optional<QColor> ParseHex(std::string_view digits) {
     return QColor(rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
 }
 
-// A line break stays one: in the text's white-space:pre-wrap it ends a block of the laid-out
-// document, so each line is a block of its own that can come and go alone.
-void AppendEscaped(std::string& html, char c) {
-    switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-    }
-}
-
-// Writes the HTML while keeping track of the open colours; every colour is drawn in its
-// display colour, so no text needs anything behind it to be read.
-class HtmlWriter {
+// Writes the runs of text at a cursor, each in the display colour of the colours open around it,
+// so that no text needs anything behind it to be read. A line break ends a block of the document,
+// so each line is a block of its own that can come and go alone.
+class RunWriter {
 public:
-    HtmlWriter(const QColor& base, const Palette& palette) : palette(palette) { Open(base); }
+    RunWriter(QTextCursor& cursor, const QColor& base, const Palette& palette)
+        : cursor(cursor), palette(palette) {
+        Open(base);
+    }
 
     void Open(const QColor& colour) {
-        html += "<span style=\"color:";
-        html += palette.Display(colour).name().toStdString();
-        html += "\">";
-        ++open;
+        QTextCharFormat format;
+        format.setForeground(palette.Display(colour));
+        formats.push_back(format);
     }
     // False when only the text's own colour is open: a stray closing tag stays as text.
     bool Close() {
-        if (open <= 1) {
+        if (formats.size() <= 1) {
             return false;
         }
-        html += "</span>";
-        --open;
+        formats.pop_back();
         return true;
     }
     void Plain(std::string_view text) {
-        for (char c : text) {
-            AppendEscaped(html, c);
+        if (!text.empty()) {
+            cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                              formats.back());
         }
-    }
-    QString Finish() {
-        for (; open > 0; --open) {
-            html += "</span>";
-        }
-        return "<span style=\"white-space:pre-wrap\">" + QString::fromUtf8(html) + "</span>";
     }
 
 private:
+    QTextCursor& cursor;
     const Palette& palette;
-    std::string html;
-    int open = 0;
+    std::vector<QTextCharFormat> formats;
 };
 
 // A markup tag: its length in the text, and the colour it opens (none for a closing tag).
@@ -131,7 +110,7 @@ std::optional<Tag> TagAt(std::string_view rest) {
     return Tag{end + 1, colour};
 }
 
-void Write(const Tag& tag, HtmlWriter& writer) {
+void Write(const Tag& tag, RunWriter& writer) {
     if (tag.opens) {
         writer.Open(*tag.opens);
     } else if (!writer.Close()) {
@@ -166,12 +145,12 @@ bool RichTextHtml::ClosesItsColours(std::string_view text, bool richText) {
     return open == 0;
 }
 
-QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor& base,
-                              const Palette& palette) {
-    HtmlWriter writer(base, palette);
+void RichTextHtml::Insert(QTextCursor& cursor, std::string_view text, bool richText, const QColor& base,
+                          const Palette& palette) {
+    RunWriter writer(cursor, base, palette);
     if (!richText) {
         writer.Plain(text);
-        return writer.Finish();
+        return;
     }
     size_t plainFrom = 0;
     for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i)) {
@@ -186,5 +165,4 @@ QString RichTextHtml::Convert(std::string_view text, bool richText, const QColor
         plainFrom = i;
     }
     writer.Plain(text.substr(plainFrom));
-    return writer.Finish();
 }

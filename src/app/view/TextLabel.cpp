@@ -4,15 +4,16 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "app/view/RichTextHtml.h"
 #include "app/view/Theme.h"
@@ -40,6 +41,20 @@ int StartAfterLine(const QString& text, int line) {
         ++position;
     }
     return position < text.size() ? position : -1;
+}
+
+// The lines of a text, without their breaks: as many as its laid-out document has blocks.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0;;) {
+        size_t end = text.find('\n', start);
+        lines.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
 }
 
 // Line breaks in a text: its laid-out document has one block more.
@@ -86,6 +101,9 @@ void Prepare(QTextDocument& document, const QFont& font) {
     QTextOption option = document.defaultTextOption();
     // Long numbers and names break anywhere rather than run out of a narrow window.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The game's texts read left to right: no block's text is searched for its direction each time
+    // the document is laid out again.
+    option.setTextDirection(Qt::LeftToRight);
     document.setDefaultTextOption(option);
     document.setDefaultFont(font);
 }
@@ -123,36 +141,47 @@ void TextLabel::Show(const std::string& text, bool richText, const QColor& base)
                 return;
             }
         }
+        if (ShowChangedLines(text)) {
+            source.text = text;
+            return;
+        }
     }
     source = {text, richText, base, colours};
-    ShowWhole(RichTextHtml::Convert(text, richText, base, *colours));
+    ShowWhole();
 }
 
-void TextLabel::ShowWhole(const QString& html) {
+void TextLabel::ShowWhole() {
     std::optional<Reading> reading = ReadingBefore();
     QString before = reading ? PlainText() : QString();
-    document.setHtml(html);
-    unwrapped.setHtml(html);
+    for (QTextDocument* laidOut : {&document, &unwrapped}) {
+        QTextCursor cursor(laidOut);
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        Write(cursor, source.text);
+        cursor.endEditBlock();
+    }
     Shown(reading, reading ? InsertedAbove(before, PlainText()) : 0);
+}
+
+void TextLabel::Write(QTextCursor& cursor, std::string_view text) const {
+    RichTextHtml::Insert(cursor, text, source.richText, source.base, *colours);
+}
+
+// Both documents hold one block per line of the text shown, laid out from its own markup.
+bool TextLabel::HoldsLines(const std::string& text) const {
+    int blocks = static_cast<int>(Breaks(text)) + 1;
+    return document.blockCount() == blocks && unwrapped.blockCount() == blocks;
 }
 
 // The lines in between stay laid out as they are. False, with nothing changed, when the new lines
 // would colour those after them or the documents do not hold the lines they should.
 bool TextLabel::ShowEnds(const std::string& text, size_t front, size_t backBreaks) {
     std::string_view lines(text.data(), front);
-    int blocks = static_cast<int>(Breaks(source.text)) + 1;
-    if (!RichTextHtml::ClosesItsColours(lines, source.richText) || document.blockCount() != blocks ||
-        unwrapped.blockCount() != blocks) {
+    if (!RichTextHtml::ClosesItsColours(lines, source.richText) || !HoldsLines(source.text)) {
         return false;
     }
-    QTextDocument added;
     int addedBreaks = static_cast<int>(Breaks(lines));
-    if (front > 0) {
-        added.setHtml(RichTextHtml::Convert(lines, source.richText, source.base, *colours));
-        if (added.blockCount() != addedBreaks + 1) {
-            return false;
-        }
-    }
     std::optional<Reading> reading = ReadingBefore();
     bool shortened = text.size() - front < source.text.size();
     for (QTextDocument* laidOut : {&document, &unwrapped}) {
@@ -160,15 +189,89 @@ bool TextLabel::ShowEnds(const std::string& text, size_t front, size_t backBreak
             EraseLastLines(*laidOut, backBreaks);
         }
         if (front > 0) {
-            QTextCursor(laidOut).insertFragment(QTextDocumentFragment(&added));
+            QTextCursor cursor(laidOut);
+            cursor.beginEditBlock();
+            Write(cursor, lines);
+            cursor.endEditBlock();
         }
     }
-    Shown(reading, document.findBlockByNumber(addedBreaks).position());
+    if (!HoldsLines(text)) {
+        source.text = text;
+        ShowWhole();
+        return true;
+    }
+    int inserted = document.findBlockByNumber(addedBreaks).position();
+    if (!Opaque()) {
+        Shown(reading, inserted);
+        return true;
+    }
+    // What is drawn of the lines that stayed moves down by the height of the new ones, and only the
+    // new lines and what the text no longer covers are drawn.
+    LayOutAt(contentsRect().width());
+    int moved = inserted > 0 ? LabelY(TopOf(inserted)) - LabelY(0) : 0;
+    int bottom = LabelY(Ceil(document.size().height()));
+    Shown(reading, inserted, false);
+    scroll(0, moved);
+    update(QRect(0, bottom, width(), std::max(0, height() - bottom)));
     return true;
 }
 
-// After a change of the text: sizes, the widget inside and the reader's place follow it.
-void TextLabel::Shown(std::optional<Reading> reading, int inserted) {
+// A text of as many lines as before, each closing the colours it opens (a panel of figures): only
+// the lines that changed are laid out again, and drawn again, unless the text's height changed or
+// the widget inside it moved to another line.
+bool TextLabel::ShowChangedLines(const std::string& text) {
+    if (!HoldsLines(source.text) || Breaks(text) != Breaks(source.text)) {
+        return false;
+    }
+    std::vector<std::string_view> before = Lines(source.text), now = Lines(text);
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!RichTextHtml::ClosesItsColours(before[i], source.richText) ||
+            !RichTextHtml::ClosesItsColours(now[i], source.richText)) {
+            return false;
+        }
+    }
+    if (ReadingBefore()) {
+        return false;  // a scrolled text keeps its reader's place the whole way
+    }
+    LayOutAt(contentsRect().width());
+    int heightBefore = Ceil(document.size().height());
+    int insetLineBefore = insetLine;
+    std::vector<int> changed;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == before[i]) {
+            continue;
+        }
+        changed.push_back(static_cast<int>(i));
+        for (QTextDocument* laidOut : {&document, &unwrapped}) {
+            QTextCursor cursor(laidOut->findBlockByNumber(static_cast<int>(i)));
+            cursor.beginEditBlock();
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            Write(cursor, now[i]);
+            cursor.endEditBlock();
+        }
+    }
+    if (!HoldsLines(text)) {
+        source.text = text;
+        ShowWhole();
+        return true;
+    }
+    Shown(std::nullopt, 0, false);
+    LayOutAt(contentsRect().width());
+    if (Ceil(document.size().height()) != heightBefore || insetLine != insetLineBefore) {
+        update();
+        return true;
+    }
+    for (int line : changed) {
+        QRectF box = document.documentLayout()->blockBoundingRect(document.findBlockByNumber(line));
+        update(QRect(0, LabelY(static_cast<int>(box.top())), width(), Ceil(box.height()) + 1));
+    }
+    return true;
+}
+
+// After a change of the text: sizes, the widget inside and the reader's place follow it, and the
+// text is drawn again unless the caller draws what changed.
+void TextLabel::Shown(std::optional<Reading> reading, int inserted, bool drawAll) {
     Forget();
     FollowCaption();
     if (reading) {
@@ -178,7 +281,20 @@ void TextLabel::Shown(std::optional<Reading> reading, int inserted) {
         captionOf->FollowCaption();
     }
     updateGeometry();
-    update();
+    if (drawAll) {
+        update();
+    }
+}
+
+// A text that scrolls (the battle log) covers its part of the area with the area's colour, so that
+// what is drawn of it can be moved instead of drawn again.
+bool TextLabel::Opaque() {
+    bool opaque = !inset && !captionOf && ScrollingIn();
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        setAttribute(Qt::WA_StaticContents, opaque);
+    }
+    return opaque;
 }
 
 QString TextLabel::LineAt(int y) const {
@@ -268,6 +384,9 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QRect area = contentsRect();
     LayOutAt(area.width());
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        painter.fillRect(event->rect(), colours->Backgrounds().front());
+    }
     painter.translate(area.topLeft());
     // Only the lines in view are drawn: most of a long log lies outside its scroll area.
     QRect clip = event->rect().translated(-area.topLeft());
@@ -295,6 +414,10 @@ void TextLabel::paintEvent(QPaintEvent* event) {
 
 void TextLabel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Drawn as it stands, a text keeps what it drew where its lines stay; a new width wraps them anew.
+    if (event->oldSize().width() != width()) {
+        update();
+    }
     PlaceInset();
 }
 
@@ -341,15 +464,21 @@ void TextLabel::FollowCaption() {
     }
     QString shown = insetCaption->PlainText().trimmed();
     QStringList lines = PlainText().split('\n');
+    int under = insetLine;
     for (int i = 0; i < lines.size() && !shown.isEmpty(); ++i) {
         if (lines[i].trimmed().endsWith(shown)) {
-            insetLine = i;
+            under = i;
             break;
         }
     }
-    updateGeometry();
     PlaceInset();
-    update();
+    // Under the line it was under, the widget moves only with the text, which draws what changed.
+    if (under != insetLine) {
+        insetLine = under;
+        updateGeometry();
+        PlaceInset();
+        update();
+    }
 }
 
 void TextLabel::PlaceInset() {

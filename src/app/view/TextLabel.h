@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <optional>
@@ -70,9 +71,13 @@ private:
         int value;
     };
 
-    void ShowWhole(const QString& html);
+    void ShowWhole();
     bool ShowEnds(const std::string& text, size_t front, size_t backBreaks);
-    void Shown(std::optional<Reading> reading, int inserted);
+    bool ShowChangedLines(const std::string& text);
+    void Write(QTextCursor& cursor, std::string_view text) const;
+    bool HoldsLines(const std::string& text) const;
+    void Shown(std::optional<Reading> reading, int inserted, bool drawAll = true);
+    bool Opaque();
     void LayOutAt(qreal width) const;
     qreal TextHeightAt(int width) const;
     void Forget();
