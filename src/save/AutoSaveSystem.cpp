@@ -22,7 +22,7 @@
 namespace {
 // The class-wide state a save keeps, matched with the document's members by name.
 const StaticFields* const SAVED_TABLES[] = {&Player::ClassFields(), &Monster::ClassFields(),
-                                            &BattleSystem::ClassFields()};
+                                            &BattleSystem::ClassFields(), &OnLineMgr::ClassFields()};
 
 bool SameKind(const FieldRef& a, const FieldRef& b) {
     return a.index() == b.index();
@@ -88,9 +88,10 @@ void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     }
 }
 
-// Before a sign-in there is no player's game to keep: nothing is saved, nor said to be.
+// Before a sign-in there is no player's game to keep: nothing is saved, nor said to be. While the time
+// away is fought nothing is either: the result is saved once it is over.
 void AutoSaveSystem::Update() {
-    if (!battleSystem || SignedInId().empty()) {
+    if (!battleSystem || SignedInId().empty() || FightingAway()) {
         return;
     }
     saveTimer += DeltaTime();
@@ -102,11 +103,12 @@ void AutoSaveSystem::Update() {
 }
 
 uint64_t AutoSaveSystem::QuietFrames(float dt, uint64_t most) const {
-    return battleSystem ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most) : most;
+    return battleSystem && !FightingAway() ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most)
+                                           : most;
 }
 
 void AutoSaveSystem::PassQuietFrames(float dt, uint64_t frames) {
-    if (battleSystem) {
+    if (battleSystem && !FightingAway()) {
         saveTimer = FrameSums::After(saveTimer, dt, frames);
         backupTimer = FrameSums::After(backupTimer, dt, frames);
     }
@@ -156,6 +158,11 @@ GameData AutoSaveSystem::Collect() const {
 void AutoSaveSystem::SaveGame() {
     if (!battleSystem) {
         Log::Warning("BattleSystem未初始化，无法保存游戏!");
+        return;
+    }
+    // Half a fight of the time away is no game to keep: a kill or a quit now loses nothing, and the
+    // next start fights it again from the save as it stands.
+    if (FightingAway()) {
         return;
     }
     Prefs* prefs = GetServices().prefs;
@@ -405,6 +412,10 @@ void AutoSaveSystem::StartOver() {
     if (onLineMgr) {
         onLineMgr->Reset();
     }
+}
+
+bool AutoSaveSystem::FightingAway() const {
+    return onLineMgr && onLineMgr->FightingAway();
 }
 
 std::string AutoSaveSystem::SignedInId() const {

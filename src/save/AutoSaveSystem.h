@@ -105,6 +105,8 @@ private:
     // Keeps an unreadable save under a key of its own before anything can write its key again.
     std::string KeepUnreadable(const std::string& text);
     bool RefuseUnreadableStore(const std::string& reason);
+    // The time away is being fought: nothing is saved until it is over.
+    bool FightingAway() const;
     void ShowSaveOutcome(const std::string& failure);
     void ShowSaveFailure();
 

@@ -47,6 +47,7 @@ std::span<const SavedMember> GameData::Fields() {
         Saved<&GameData::autoDisassembleEpic>("autoDisassembleEpic"),
         Saved<&GameData::autoDisassembleLegendary>("autoDisassembleLegendary"),
         Saved<&GameData::lastOnlineTime>("lastOnlineTime"),
+        Saved<&GameData::offlineBattle>("offlineBattle"),
     };
     return fields;
 }

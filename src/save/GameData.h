@@ -58,4 +58,5 @@ public:
     bool autoDisassembleEpic = false;
     bool autoDisassembleLegendary = false;
     std::string lastOnlineTime;  // always empty, written as null
+    bool offlineBattle = false;  // 离线战斗: the time away is fought at sign-in
 };

@@ -19,6 +19,7 @@
 #include "scene/SettingsPanel.h"
 #include "scene/StatsPanel.h"
 #include "scene/TabBar.h"
+#include "scene/WelcomeBackPanel.h"
 #include "screens/EquipmentUI.h"
 #include "screens/UIManager1.h"
 
@@ -67,6 +68,8 @@ void BuildGameScene(Scene& scene) {
     tabBar.panels = std::move(panels);
     settings.tabBar = &tabBar;
     settings.tabIndex = SETTINGS_TAB;
+    // Over every tab, the tab bar too: while the time away is fought nothing else can be pressed.
+    earnings.awayPanel = &BuildWelcomeBackPanel(scene, root);
 
     // The game waits behind the login screen until someone signs in.
     root.SetActive(false);

@@ -63,6 +63,7 @@ private:
         int stretch = 0;
         bool overlay = false;  // lies over the parent instead of taking a place in its layout
         bool centred = false;  // a column of centred items, in the middle of its height
+        bool framed = false;   // a box of its own, as wide as there is room for up to a reading width
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -75,6 +76,7 @@ private:
     void Resync();
     void DropStaleNodes(std::vector<QWidget*>& doomed);
     void MakeNode(SceneObject& object);
+    static void Frame(Node& node);
     void PlaceChildren();
     std::vector<Item> WantedItems(const SceneObject& object, const Node& node) const;
     void Arrange(Node& node, std::vector<Item> wanted);

@@ -1,0 +1,33 @@
+// The time away that a sign-in left to be fought (离线战斗), played on the live game between its
+// frames: as much of it at a time as the runner gives it the machine's time for, the game's wall clock
+// standing at the time away meanwhile, until it is all played and the result is saved at once.
+#pragma once
+
+#include <chrono>
+
+#include "core/FastForward.h"
+
+class OnLineMgr;
+class Scene;
+struct Services;
+
+class AwayPlay {
+public:
+    // The game built on `scene` with `services`, whose clock it borrows while it plays.
+    AwayPlay(Scene& scene, Services& services);
+
+    // A sign-in has left time away to be fought.
+    bool Waiting() const;
+    // Plays on for about `budget` of the machine's time, or until `stop` says so, then shows on the
+    // welcome back how far it got; once all is played the fight ends and the game is saved, save and
+    // exit record in one commit. True when nothing is left to play.
+    bool Play(std::chrono::nanoseconds budget, const FastForward::Stop& stop = {});
+
+private:
+    void End();
+
+    Scene& scene;
+    Services& services;
+    // The earnings of the game, on the object that stays when the scene is built again.
+    OnLineMgr* earnings;
+};
