@@ -433,7 +433,8 @@ std::optional<SaveExport> AutoSaveSystem::ExportNow() {
 
 bool AutoSaveSystem::Replace(const SaveExport& contents) {
     Prefs* prefs = GetServices().prefs;
-    if (!prefs || SignedInId().empty() || !battleSystem) {
+    // Half a fight of the time away would be kept as the backup of the game being played.
+    if (!prefs || SignedInId().empty() || !battleSystem || FightingAway()) {
         return false;
     }
     GameData playing = Collect();

@@ -62,7 +62,7 @@ public:
     // nothing before a sign-in. Replace keeps the game being played as the account's newest
     // backup, then stores the given save (and exit record, when it has one) in one commit; the game
     // goes on with what it had until the caller loads the account again. False when nobody is
-    // signed in or the store could not commit.
+    // signed in, the time away is being fought, or the store could not commit.
     std::optional<SaveExport> ExportNow();
     bool Replace(const SaveExport& contents);
     // The account signed in, by its union identifier; empty before a sign-in.
