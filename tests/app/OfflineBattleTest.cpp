@@ -4,20 +4,25 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
+#include "app/ChildProcess.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptView.h"
+#include "app/Simulation.h"
 #include "battle/BattleSystem.h"
 #include "core/Prefs.h"
+#include "core/ProgressBar.h"
 #include "core/Random.h"
 #include "core/StaticFields.h"
 #include "idle/GoldExpInfo.h"
 #include "idle/OnLineMgr.h"
+#include "platform/ScratchPrefs.h"
 #include "platform/SqlitePrefs.h"
 #include "player/Player.h"
 #include "save/GameData.h"
@@ -96,27 +101,55 @@ std::string NewPlayer() {
     return GameDataJson::Write(data);
 }
 
-// A data folder holding the account with that save, 离线战斗 on, and the exit record of LEFT; each
-// run plays on a copy of it.
-class TimeAwayFought : public testing::TestWithParam<Who> {
+// That save with 离线战斗 on.
+std::string Fighting(const std::string& save) {
+    GameData data;
+    std::string error;
+    EXPECT_TRUE(GameDataJson::Read(Readable(save), data, error)) << error;
+    data.offlineBattle = true;
+    return GameDataJson::Write(data);
+}
+
+// Makes `store` hold the account signed in with that save, left at `left` at 7 gold and 3 experience
+// a minute; answers its union identifier.
+std::string LeftAt(Prefs& store, const std::string& save, TimePoint left) {
+    std::string id = SampleSaves::SignedIn(store, NAME, save);
+    store.SetString("Time" + id, "{\"ExitGameTime\":\"" + Iso(left) + "\",\"avgGold\":7,\"avgExp\":3}");
+    EXPECT_TRUE(store.Save());
+    return id;
+}
+
+// A folder of the test's own, gone after it.
+class TimeAwayRun : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("idle-rpg-offline-battle-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "left");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // The account in the data folder dir/left, with that save, left at `left`.
+    void DataFolder(const std::string& save, TimePoint left) {
         std::string error;
         std::unique_ptr<SqlitePrefs> store =
             SqlitePrefs::Open((dir / "left" / "prefs.sqlite3").string(), error);
         ASSERT_TRUE(store) << error;
-        GameData data;
-        ASSERT_TRUE(GameDataJson::Read(Readable(GetParam().save()), data, error)) << error;
-        data.offlineBattle = true;
-        saveLeft = GameDataJson::Write(data);
-        id = SampleSaves::SignedIn(*store, NAME, saveLeft);
-        store->SetString("Time" + id, "{\"ExitGameTime\":\"" + Iso(LEFT) + "\",\"avgGold\":7,\"avgExp\":3}");
-        ASSERT_TRUE(store->Save());
+        id = LeftAt(*store, save, left);
     }
-    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    std::string id;
+};
+
+// The data folder holds the account with the save of the case, 离线战斗 on, left at LEFT; each run
+// plays on a copy of it.
+class TimeAwayFought : public TimeAwayRun, public testing::WithParamInterface<Who> {
+protected:
+    void SetUp() override {
+        TimeAwayRun::SetUp();
+        saveLeft = Fighting(GetParam().save());
+        DataFolder(saveLeft, LEFT);
+    }
 
     // Plays the script on a copy of the data folder (every frame with a view) and tells what it leaves.
     Left Run(const std::string& copy, const std::string& script, ScriptView* view = nullptr) {
@@ -144,8 +177,6 @@ protected:
         return left;
     }
 
-    fs::path dir;
-    std::string id;
     std::string saveLeft;
 };
 
@@ -177,5 +208,91 @@ INSTANTIATE_TEST_SUITE_P(Saves, TimeAwayFought,
                                          Who{"mid game with filters on", SampleSaves::MidGame},
                                          Who{"a bag that fills", SampleSaves::FillingBag}),
                          NameFromWhat());
+
+// A headless run fights the time away before its own play and tells of it in one line, not with
+// every blow of it.
+TEST_F(TimeAwayRun, AHeadlessRunFightsTheTimeAwayFirstAndPrintsOneLineOfIt) {
+    DataFolder(Fighting(NewPlayer()), std::chrono::system_clock::now() - std::chrono::minutes(30));
+    ChildProcess program(
+        {"--headless", "--fast", "--seconds", "3", "--data-dir", (dir / "left").string(), "--account", NAME});
+    ASSERT_EQ(program.Wait(), 0) << program.Err();
+    EXPECT_NE(program.Err().find("idle-rpg: fighting the time away first (离线战斗)\n"), std::string::npos)
+        << program.Err();
+    const std::string& out = program.Out();
+    size_t line = out.find("离线战斗：离开30分钟，击杀 ");
+    ASSERT_NE(line, std::string::npos) << out.substr(0, 2000);
+    EXPECT_EQ(out.find("离线战斗：", line + 1), std::string::npos) << "once";
+    // Three seconds of play after it: a kill or two, not the half hour's hundreds.
+    size_t kills = 0;
+    for (size_t at = out.find("怪物被击败！"); at != std::string::npos;
+         at = out.find("怪物被击败！", at + 1)) {
+        ++kills;
+    }
+    EXPECT_LE(kills, 3u) << out.substr(0, 2000);
+}
+
+// A script's window that notes, at each frame drawn while the time away is fought, where the welcome
+// back's bar stands.
+class Bars : public ScriptView {
+public:
+    explicit Bars(GameApp& app) : app(app) {}
+    void ShowFrame() override {
+        ++shown;
+        if (app.TimeAwayWaiting()) {
+            SceneObject* bar = app.GetScene().FindObject("awayProgress");
+            seen.push_back(bar->ActiveInHierarchy() ? bar->GetComponent<ProgressBar>()->Value() : -1.0f);
+        }
+    }
+    bool SaveScreenshot(const std::string&, std::string&) override { return false; }
+    void ShowScene(Scene&) override {}
+
+    GameApp& app;
+    size_t shown = 0;
+    std::vector<float> seen;
+};
+
+// In the window the fight goes a slice of a frame's time at a time, each drawn with the welcome
+// back's bar where the fight has got to, and the script goes on once it is over.
+TEST_F(TimeAwayRun, TheWindowFightsTheTimeAwayASliceAtATimeEachDrawnWithItsBar) {
+    DataFolder(Fighting(NewPlayer()), LEFT);
+    ResetGameState();
+    AppOptions options;
+    options.mode = AppOptions::Mode::Script;
+    options.dataDir = (dir / "left").string();
+    options.account = NAME;
+    GameApp app(options);
+    ASSERT_TRUE(app.Ok()) << app.Error();
+    std::ostringstream out, err;
+    ScriptRunner runner(app, out, err);
+    Bars view(app);
+    runner.UseView(&view);
+    std::istringstream script("clock " + Iso(LEFT + std::chrono::days(2)) +
+                              "\ncrash\nget Player.playerLevel\n");
+    ASSERT_EQ(runner.Run(script), 0) << err.str();
+    // Two days are many slices of a frame's time on any machine.
+    ASSERT_GT(view.seen.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(view.seen.begin(), view.seen.end())) << "the bar only grows";
+    EXPECT_GT(view.seen.front(), 0.0f);
+    EXPECT_LT(view.seen.back(), 1.0f);
+    EXPECT_EQ(view.shown, view.seen.size() + 1) << "the last slice's frame shows the fight over";
+    EXPECT_NE(out.str(), "Player.playerLevel=1\n") << "the script goes on after the fight";
+}
+
+// The simulator's copy signs in as the game does: with 离线战斗 on it fights its time away first,
+// and its first hour is the hour after that.
+TEST_F(TimeAwayRun, TheSimulatorFightsTheTimeAwayBeforeItsFirstHour) {
+    ScratchPrefs store;
+    LeftAt(store, Fighting(NewPlayer()), LEFT - std::chrono::hours(2));
+    ResetGameState();
+    Simulation game(store, NAME, 3, LEFT);
+    const std::string& fought = BattleSystem::instance->BattleLogs().front();
+    EXPECT_NE(fought.find("离线战斗：离开2小时，"), std::string::npos) << fought;
+    BigInt level = Player::playerLevel;
+    EXPECT_GT(level, 1);
+    std::optional<Simulator::Hour> hour = game.PlayHour({});
+    ASSERT_TRUE(hour);
+    EXPECT_EQ(hour->hour, 1);
+    EXPECT_GE(hour->level, level);
+}
 
 }  // namespace
