@@ -19,7 +19,7 @@
 namespace {
 constexpr std::string_view DATA_FOLDER = "@data/";
 // In the window the time away is fought a frame's worth at a time, each slice drawn, as in play.
-constexpr std::chrono::milliseconds AWAY_SLICE{8};
+constexpr std::chrono::milliseconds AWAY_SLICE{10};
 }  // namespace
 
 void ScriptRunner::Tick(float dt) {

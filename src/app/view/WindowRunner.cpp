@@ -26,7 +26,7 @@ namespace {
 
 constexpr int STOP_POLL_MS = 200;
 // The share of a frame the time away takes while it is fought: the window answers between slices.
-constexpr std::chrono::milliseconds AWAY_SLICE{8};
+constexpr std::chrono::milliseconds AWAY_SLICE{10};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
