@@ -13,6 +13,10 @@ struct Services;
 
 class AwayPlay {
 public:
+    // The share of each frame a window gives the fight: it answers between slices, and the welcome
+    // back's bar moves with every frame drawn.
+    static constexpr std::chrono::milliseconds WINDOW_SLICE{10};
+
     // The game built on `scene` with `services`, whose clock it borrows while it plays.
     AwayPlay(Scene& scene, Services& services);
 

@@ -18,8 +18,6 @@
 
 namespace {
 constexpr std::string_view DATA_FOLDER = "@data/";
-// In the window the time away is fought a frame's worth at a time, each slice drawn, as in play.
-constexpr std::chrono::milliseconds AWAY_SLICE{10};
 }  // namespace
 
 void ScriptRunner::Tick(float dt) {
@@ -55,7 +53,7 @@ void ScriptRunner::Play(long long frames, float dt) {
 void ScriptRunner::PlayTimeAway() {
     auto stopped = [] { return StopSignals::Received() != 0; };
     while (app.TimeAwayWaiting() && !stopped()) {
-        app.PlayTimeAway(view ? AWAY_SLICE : std::chrono::nanoseconds::max(), stopped);
+        app.PlayTimeAway(view ? AwayPlay::WINDOW_SLICE : std::chrono::nanoseconds::max(), stopped);
         if (view) {
             view->ShowFrame();
         }

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int STOP_POLL_MS = 200;
-// The share of a frame the time away takes while it is fought: the window answers between slices.
-constexpr std::chrono::milliseconds AWAY_SLICE{10};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -138,7 +135,7 @@ std::optional<QSize> SizeAskedFor(const AppOptions& options) {
 // that fight, whose bar the welcome back shows when the frame is drawn.
 void WindowFrame(GameApp& app, float dt) {
     if (app.TimeAwayWaiting()) {
-        app.PlayTimeAway(AWAY_SLICE);
+        app.PlayTimeAway(AwayPlay::WINDOW_SLICE);
         return;
     }
     app.Tick(dt);
