@@ -18,7 +18,7 @@
 
 namespace {
 constexpr std::string_view DATA_FOLDER = "@data/";
-}  // namespace
+}
 
 void ScriptRunner::Tick(float dt) {
     app.Tick(dt);
