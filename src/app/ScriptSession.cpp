@@ -32,21 +32,22 @@ void ScriptRunner::Tick(float dt) {
 
 void ScriptRunner::Play(long long frames, float dt) {
     auto count = static_cast<uint64_t>(frames);
-    for (uint64_t played = 0; played < count && !StopSignals::Received(); PlayTimeAway()) {
-        // In the window every frame is played and drawn, as in play.
+    for (uint64_t played = 0; played < count && !StopSignals::Received();) {
         if (view) {
+            // In the window every frame is played and drawn, as in play.
             Tick(dt);
             ++played;
-            continue;
+        } else {
+            played += FastForward::Play(
+                app.GetScene(), count - played, dt,
+                [this, dt](uint64_t passed) {
+                    if (clockSet) {
+                        clock.Advance(dt, passed);
+                    }
+                },
+                [this] { return StopSignals::Received() != 0 || app.TimeAwayWaiting(); });
         }
-        played += FastForward::Play(
-            app.GetScene(), count - played, dt,
-            [this, dt](uint64_t passed) {
-                if (clockSet) {
-                    clock.Advance(dt, passed);
-                }
-            },
-            [this] { return StopSignals::Received() != 0 || app.TimeAwayWaiting(); });
+        PlayTimeAway();
     }
 }
 
