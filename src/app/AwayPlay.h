@@ -1,6 +1,5 @@
-// The time away that a sign-in left to be fought (离线战斗), played on the live game between its
-// frames: as much of it at a time as the runner gives it the machine's time for, the game's wall clock
-// standing at the time away meanwhile, until it is all played and the result is saved at once.
+// The time away a sign-in left to be fought (离线战斗), played on the live game between its frames in
+// slices of the machine's time, its wall clock standing at the time away, then saved at once.
 #pragma once
 
 #include <chrono>

@@ -23,4 +23,7 @@ public:
     bool centred = false;
     // Drawn as a box of its own, framed and set off from what lies around it (a message over a screen).
     bool framed = false;
+    // An overlay that alone can be seen and used of its parent while it shows (the welcome back, which
+    // the player answers before anything else).
+    bool modal = false;
 };

@@ -11,7 +11,8 @@ AwayBattle::AwayBattle(const BigInt& secondsAway, const GoldExpInfo& left, const
       fought(secondsAway > MOST_SECONDS_FOUGHT ? BigInt(MOST_SECONDS_FOUGHT) : secondsAway),
       rates(left),
       battle(&fighting),
-      start(Now(&fighting)) {
+      start(Now(&fighting)),
+      carried(Player::inventory.begin(), Player::inventory.end()) {
     // A week's seconds and less: a double holds them exactly.
     frames = static_cast<uint64_t>(static_cast<double>(fought)) * FRAMES_PER_SECOND;
 }
@@ -19,6 +20,11 @@ AwayBattle::AwayBattle(const BigInt& secondsAway, const GoldExpInfo& left, const
 AwayBattle::Figures AwayBattle::Now(const BattleSystem* battle) {
     return {Player::playerLevel, Player::playerGold, Player::palayerstar,
             battle ? battle->MonsterTotalExp : BigInt(0), static_cast<long long>(Player::inventory.size())};
+}
+
+long long AwayBattle::Kept() const {
+    return std::count_if(Player::inventory.begin(), Player::inventory.end(),
+                         [this](const EquipmentPtr& item) { return !carried.contains(item); });
 }
 
 void AwayBattle::Played(uint64_t count) {
@@ -45,7 +51,7 @@ std::vector<AwayPanel::Row> AwayBattle::Rows() const {
         {"金币", GainText(now.gold - start.gold)},
         {"经验", GainText(now.expPaid - start.expPaid + restExp)},
         {"升星石", GainText(now.stones - start.stones)},
-        {"保留装备", Format("{0} 件", Kept(now))},
+        {"保留装备", Format("{0} 件", Kept())},
         {"分解装备",
          Format("{0} 件（筛选 {1}，背包已满 {2}）", Filtered(now) + fullBag, Filtered(now), fullBag)},
         {"死亡", Format("{0} 次", deaths)},
@@ -76,7 +82,7 @@ std::string AwayBattle::LogLine() const {
         "离线战斗：离开{0}，击杀 {1} 只怪物，升 {2} 级，获得 {3} 金币、{4} 经验和 {5} 升星石，保留装备 {6} "
         "件，分解装备 {7} 件，死亡 {8} 次",
         TimeText(away), kills, now.level - start.level, now.gold - start.gold,
-        now.expPaid - start.expPaid + restExp, now.stones - start.stones, Kept(now), Filtered(now) + fullBag,
+        now.expPaid - start.expPaid + restExp, now.stones - start.stones, Kept(), Filtered(now) + fullBag,
         deaths);
     if (Capped()) {
         line += Format("；超过7天的 {0}分钟按每分钟收益结算，其中 {1} 金币和 {2} 经验", restMinutes, restGold,

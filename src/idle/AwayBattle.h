@@ -1,15 +1,16 @@
-// The time away fought at sign-in (离线战斗): how much of the absence the battle plays (a week at
-// most) and how much the minute's rates pay, how far the play has got, and what it brought, told as
-// the welcome back's rows and one line of the battle log.
+// The time away fought at sign-in (离线战斗): how much the battle plays (a week at most) and the rates
+// pay, how far it has got, and what it brought, as the welcome back's rows and a battle-log line.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "idle/GoldExpInfo.h"
+#include "player/Player.h"
 #include "screens/AwayPanel.h"
 
 class BattleSystem;
@@ -61,10 +62,11 @@ private:
     };
     static Figures Now(const BattleSystem* battle);
     bool Capped() const { return away > fought; }
-    // Drops that stayed in the bag, and those the filters broke down: only drops put items in the bag
-    // and only the filters take them out while nobody plays.
-    long long Kept(const Figures& now) const { return now.bag - start.bag; }
-    long long Filtered(const Figures& now) const { return intoTheBag - Kept(now); }
+    // The drops that stayed in the bag: what it holds that it did not hold at the start.
+    long long Kept() const;
+    // What the filters broke down, drops and what the bag held at the start alike: only drops put items
+    // in the bag and only the filters take them out while nobody plays.
+    long long Filtered(const Figures& now) const { return start.bag + intoTheBag - now.bag; }
 
     BigInt away;
     BigInt fought;
@@ -73,6 +75,8 @@ private:
     uint64_t played = 0;
     const BattleSystem* battle;
     Figures start;
+    // The items the bag held at the start, held here so that no new find can take the place of one gone.
+    std::set<EquipmentPtr> carried;
     BigInt restMinutes = 0, restGold = 0, restExp = 0;
     long long kills = 0, intoTheBag = 0, fullBag = 0, deaths = 0;
 };

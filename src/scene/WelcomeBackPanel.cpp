@@ -45,6 +45,7 @@ void BuildRows(Scene& scene, SceneObject& box, AwayPanel& away) {
 AwayPanel& BuildWelcomeBackPanel(Scene& scene, SceneObject& game) {
     SceneObject& panel = AddGroup(scene, "awayPanel", game, Layout::Kind::Overlay);
     panel.GetComponent<Layout>()->centred = true;
+    panel.GetComponent<Layout>()->modal = true;
     panel.SetActive(false);
     AwayPanel& away = panel.AddComponent<AwayPanel>();
     SceneObject& box = AddGroup(scene, "awayBox", panel, Layout::Kind::Vertical);

@@ -1,6 +1,5 @@
-// Builds the welcome back: a framed box over the whole game, closed until a sign-in has time away to
-// tell of, with its heading, its rows of figures, the bar of a fight of the time away, a line under
-// them and the close button.
+// Builds the welcome back: a framed box over the whole game, alone to be seen and used while it shows:
+// its heading, rows of figures, the bar of a fight of the time away, a line under them, its button.
 #pragma once
 
 class AwayPanel;

@@ -1,6 +1,5 @@
-// The welcome back: a box over the game that shows what the time away brought at sign-in, row by
-// row, and while the time away is still being fought how far the fight has got, until the player
-// closes it.
+// The welcome back: a box over the game with what the time away brought at sign-in, row by row, and
+// while it is still being fought how far the fight has got; the player closes it.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "core/FastForward.h"
 #include "core/ProgressBar.h"
 #include "core/Text.h"
+#include "equipment/Equipment.h"
 #include "screens/AwayPanel.h"
 
 namespace {
@@ -196,6 +197,34 @@ TEST_F(OfflineBattle, TheWelcomeBackTellsWhatTheFightBroughtAndTheGameIsKeptOnce
     EXPECT_EQ(saved.playerLevel, Player::playerLevel);
     EXPECT_TRUE(saved.offlineBattle);
     EXPECT_NE(services.prefs.values[std::string("Time") + ID], storedBefore[std::string("Time") + ID]);
+}
+
+// With a filter on, what it takes of the bag as it was counts among the items broken down, and
+// only the finds still in the bag at the end count as kept.
+TEST_F(OfflineBattle, WhatTheFiltersTakeOfTheBagAsItWasIsBrokenDownAndOnlyFindsAreKept) {
+    GameData data;
+    std::string error;
+    ASSERT_TRUE(GameDataJson::Read(FightingSave(), data, error)) << error;
+    data.autoDisassembleCommon = true;
+    for (int i = 0; i < 5; ++i) {
+        data.inventory.push_back(std::make_shared<Equipment>());
+    }
+    SignInAfter(minutes(30), GameDataJson::Write(data));
+    std::vector<EquipmentPtr> before = Player::inventory;
+    long long intoTheBag = 0, fullBag = 0;
+    BattleSystem::instance->itemFound.AddListener([&](bool intoBag) { ++(intoBag ? intoTheBag : fullBag); });
+    Fight();
+    earnings->EndAwayBattle();
+    long long kept =
+        std::count_if(Player::inventory.begin(), Player::inventory.end(), [&](const EquipmentPtr& item) {
+            return std::find(before.begin(), before.end(), item) == before.end();
+        });
+    long long filtered = 5 + intoTheBag - static_cast<long long>(Player::inventory.size());
+    ASSERT_GT(filtered, 5) << "the old items and some finds went to the filter";
+    std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows[6], Format("保留装备 {0} 件", kept));
+    EXPECT_EQ(rows[7],
+              Format("分解装备 {0} 件（筛选 {1}，背包已满 {2}）", filtered + fullBag, filtered, fullBag));
 }
 
 // A game that quits (or is stopped) halfway through the fight keeps nothing of it: the next start

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/view/OverlayFit.h"
 #include "app/view/PriorityLayout.h"
@@ -145,6 +146,7 @@ void SceneView::MakeNode(SceneObject& object) {
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
     node.overlay = hint && hint->kind == Layout::Kind::Overlay;
+    node.modal = node.overlay && hint->modal;
     bool column = hint && (hint->kind == Layout::Kind::Vertical || hint->kind == Layout::Kind::Overlay);
     node.centred = column && hint->centred;
     node.framed = hint && hint->framed;
@@ -393,10 +395,19 @@ void SceneView::ShowActiveNodes() {
             parent->second.showsSomething = true;
         }
     }
+    // A modal overlay that shows is all of its parent there is to see and use meanwhile.
+    std::unordered_set<const SceneObject*> covered;
+    for (const auto& [object, node] : nodes) {
+        if (node.modal && object->ActiveSelf() && node.showsSomething && object->Parent()) {
+            covered.insert(object->Parent());
+        }
+    }
     for (const auto& object : objects) {
         auto found = nodes.find(object.get());
         if (found != nodes.end()) {
-            found->second.container->setVisible(object->ActiveSelf() && found->second.showsSomething);
+            const Node& node = found->second;
+            bool underOverlay = !node.overlay && covered.contains(object->Parent());
+            node.container->setVisible(object->ActiveSelf() && node.showsSomething && !underOverlay);
         }
     }
 }
