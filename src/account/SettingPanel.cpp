@@ -17,6 +17,8 @@
 #include "core/Scene.h"
 #include "core/SeededRandom.h"
 #include "core/Text.h"
+#include "core/Toggle.h"
+#include "idle/OnLineMgr.h"
 #include "save/AutoSaveSystem.h"
 #include "save/GameData.h"
 #include "save/GameDataJson.h"
@@ -52,6 +54,11 @@ void SettingPanel::Start() {
         if (tabBar) {
             tabBar->firstPanel = tabIndex;
         }
+    }
+    // The screens start once the save is loaded: the toggle shows the account's own choice.
+    if (offlineBattleToggle) {
+        offlineBattleToggle->SetIsOnWithoutNotify(OnLineMgr::offlineBattle);
+        offlineBattleToggle->onValueChanged.AddListener([](bool on) { OnLineMgr::offlineBattle = on; });
     }
     if (Btn_Logout && LoginPanel) {
         Btn_Logout->onClick.AddListener([this] { LoginPanel->Logout(); });

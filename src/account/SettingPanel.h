@@ -1,6 +1,6 @@
-// The settings screen: who is playing, the sign-out button, the gift-code field with its redeem
-// button and the line that says how a redemption went, exporting and importing the account's save
-// through files, and the list of its backups to restore one.
+// The settings screen: who is playing, whether the time away is fought (离线战斗), the sign-out
+// button, the gift-code field with its redeem button and the line that says how a redemption went,
+// exporting and importing the account's save through files, and the list of its backups to restore one.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ class LoginPanel;
 class SceneObject;
 class SaveExport;
 class Text;
+class Toggle;
 class UIManager1;
 
 class SettingPanel : public Component {
@@ -48,6 +49,8 @@ public:
 
     // Configured in the scene.
     Text* accountNameText = nullptr;
+    // The account's 离线战斗, saved with its game.
+    Toggle* offlineBattleToggle = nullptr;
     Button* Btn_Logout = nullptr;
     Button* Btn_CDK = nullptr;
     InputField* InputField_CDK = nullptr;

@@ -176,8 +176,13 @@ bool GameApp::StartGame() {
     scene->AddScene(GAME_SCENE, BuildGameScene);
     scene->AddScene(API_CLIENT_SCENE, BuildApiClientScene);
     scene->LoadSceneNow(options.apiClient ? API_CLIENT_SCENE : GAME_SCENE);
+    awayPlay = std::make_unique<AwayPlay>(*scene, services);
     WatchSaves();
     return true;
+}
+
+bool GameApp::PlayTimeAway(std::chrono::nanoseconds budget, const FastForward::Stop& stop) {
+    return !awayPlay || awayPlay->Play(budget, stop);
 }
 
 void GameApp::WatchSaves() {
@@ -250,6 +255,7 @@ bool GameApp::SignInForTheRun() {
 }
 
 void GameApp::StopGame() {
+    awayPlay.reset();
     scene.reset();
     services.prefs = nullptr;
     services.http = nullptr;

@@ -3,12 +3,14 @@
 // script) starts from one.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AwayPlay.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/Services.h"
@@ -60,6 +62,11 @@ public:
     const std::string& DataDir() const { return dataDir; }
     // One frame of the game.
     void Tick(float dt) { scene->Tick(dt); }
+    // The time away a sign-in left to be fought (离线战斗) waits to be played between frames, before
+    // the game goes on. PlayTimeAway plays it on for about `budget` of the machine's time or until
+    // `stop`; true once none is left, played to its end and saved.
+    bool TimeAwayWaiting() const { return awayPlay && awayPlay->Waiting(); }
+    bool PlayTimeAway(std::chrono::nanoseconds budget, const FastForward::Stop& stop = {});
     // Runs every quit handler (closing the window, Ctrl-C, the script's quit).
     void Quit() { scene->Quit(); }
     // The run's last line in the log: how it ended.
@@ -94,5 +101,6 @@ private:
     std::unique_ptr<CurlHttp> http;
     Services services;
     std::unique_ptr<Scene> scene;
+    std::unique_ptr<AwayPlay> awayPlay;
     std::vector<LogLine> startLines;
 };

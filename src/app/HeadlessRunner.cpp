@@ -67,15 +67,23 @@ void PlayInRealTime(GameApp& app, long long frames, const Going& going) {
 int HeadlessRunner::Run(GameApp& app, const AppOptions& options) {
     outputError = 0;
     bool ansi = isatty(STDOUT_FILENO);
+    // The fight of the time away tells of itself in one line when it is over, not with every blow.
     if (BattleSystem* battle = BattleSystem::instance) {
-        battle->battleLogAdded.AddListener(
-            [ansi](const std::string& message) { Print(TerminalText::FromMarkup(message, ansi) + '\n'); });
+        battle->battleLogAdded.AddListener([ansi, &app](const std::string& message) {
+            if (!app.TimeAwayWaiting()) {
+                Print(TerminalText::FromMarkup(message, ansi) + '\n');
+            }
+        });
     }
 
     long long frames = options.seconds ? Scene::FramesFor(*options.seconds).value_or(0) : -1;
     auto going = [&app] {
         return !StopSignals::Received() && !outputError && !app.GetScene().QuitRequested();
     };
+    if (app.TimeAwayWaiting()) {
+        std::fprintf(stderr, "idle-rpg: fighting the time away first (离线战斗)\n");
+        app.PlayTimeAway(std::chrono::nanoseconds::max(), [&going] { return !going(); });
+    }
     if (options.fast) {
         // Without --seconds it plays until stopped: as many frames as a count can hold.
         FastForward::Play(app.GetScene(), frames < 0 ? UINT64_MAX : static_cast<uint64_t>(frames),

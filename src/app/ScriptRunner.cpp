@@ -109,6 +109,8 @@ std::string ScriptRunner::Escape(std::string_view text) {
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
+    // The game signed in as it started: its time away is fought before the first line.
+    PlayTimeAway();
     while (!StopSignals::Received() && ReadLine(script, line)) {
         ++number;
         // A byte-order mark, which some editors put before the first line, is no part of the command.
@@ -124,6 +126,7 @@ int ScriptRunner::Run(std::istream& script) {
             err << "line " << number << ": " << reason << '\n';
             return EXIT_BAD_SCRIPT;
         }
+        PlayTimeAway();
         // The quit command, or the game's own (the exit button).
         if (app.GetScene().QuitRequested()) {
             break;

@@ -104,8 +104,12 @@ private:
     // From now on the game reads the script's clock, standing at the system's time until moved.
     void TakeClock();
     // That many frames until a signal stops them: headless, jumping over those in which nothing
-    // happens; in the window, each played and drawn.
+    // happens; in the window, each played and drawn. A sign-in among them has its time away fought
+    // before the next frame.
     void Play(long long frames, float dt);
+    // The time away a sign-in left to be fought (离线战斗), played to its end before the script goes
+    // on; in the window a slice at a time, each drawn.
+    void PlayTimeAway();
 
     // The widget of kind W on the active object NAME, or nothing with the reason.
     template <class W>

@@ -31,21 +31,34 @@ void ScriptRunner::Tick(float dt) {
 }
 
 void ScriptRunner::Play(long long frames, float dt) {
-    // In the window every frame is played and drawn, as in play.
-    if (view) {
-        for (long long i = 0; i < frames && !StopSignals::Received(); ++i) {
+    auto count = static_cast<uint64_t>(frames);
+    for (uint64_t played = 0; played < count && !StopSignals::Received();) {
+        if (view) {
+            // In the window every frame is played and drawn, as in play.
             Tick(dt);
+            ++played;
+        } else {
+            played += FastForward::Play(
+                app.GetScene(), count - played, dt,
+                [this, dt](uint64_t passed) {
+                    if (clockSet) {
+                        clock.Advance(dt, passed);
+                    }
+                },
+                [this] { return StopSignals::Received() != 0 || app.TimeAwayWaiting(); });
         }
-        return;
+        PlayTimeAway();
     }
-    FastForward::Play(
-        app.GetScene(), static_cast<uint64_t>(frames), dt,
-        [this, dt](uint64_t passed) {
-            if (clockSet) {
-                clock.Advance(dt, passed);
-            }
-        },
-        [] { return StopSignals::Received() != 0; });
+}
+
+void ScriptRunner::PlayTimeAway() {
+    auto stopped = [] { return StopSignals::Received() != 0; };
+    while (app.TimeAwayWaiting() && !stopped()) {
+        app.PlayTimeAway(view ? AwayPlay::WINDOW_SLICE : std::chrono::nanoseconds::max(), stopped);
+        if (view) {
+            view->ShowFrame();
+        }
+    }
 }
 
 void ScriptRunner::AnswerSignIns() {

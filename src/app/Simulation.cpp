@@ -1,6 +1,9 @@
 #include "app/Simulation.h"
 
+#include <chrono>
+
 #include "account/UserInfoMgr.h"
+#include "app/AwayPlay.h"
 #include "app/StopSignals.h"
 #include "battle/BattleSystem.h"
 #include "core/Random.h"
@@ -36,6 +39,10 @@ Simulation::Simulation(ScratchPrefs& store, const std::string& name, std::option
     if (auto* save = scene->FindObjectOfType<AutoSaveSystem>()) {
         save->writesSaves = false;
     }
+    // A sign-in with 离线战斗 on fights the time away first, as the game does; the hours count from then.
+    AwayPlay(*scene, services).Play(std::chrono::nanoseconds::max(), [] {
+        return StopSignals::Received() != 0;
+    });
     if (BattleSystem* battle = BattleSystem::instance) {
         battle->itemFound.AddListener([this](bool intoBag) { ++(intoBag ? tally.intoBag : tally.fullBag); });
         battle->playerDefeated.AddListener([this] { ++tally.deaths; });

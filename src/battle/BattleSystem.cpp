@@ -161,6 +161,7 @@ void BattleSystem::KillSequence() {
                          currentMonster->expReward));
     }
     AddBattleLogWithSmartColors("怪物被击败！", LogType::MonsterDeath);
+    monsterDefeated.Invoke();
     AddBattleLogLater(LogType::ExpGain, "获得 <color=orange>{0}</color> 经验值", currentMonster->expReward);
     sxjj();
     zbjj();

@@ -88,6 +88,8 @@ public:
     Event<bool> itemFound;
     // Raised when the player falls.
     Event<> playerDefeated;
+    // Raised when a monster falls, once its rewards are paid.
+    Event<> monsterDefeated;
 
     // Status display.
     void UpdateDisplay();

@@ -18,7 +18,12 @@ public:
     int columns;      // grid only: the most columns, fewer where the view is too narrow
     int spacing = 4;  // pixels between children
     int stretch = 0;  // share of spare room this object takes in its parent's layout
-    // A column whose children keep their own width, centred, and stand together in the middle of
-    // its height (a title screen).
+    // A column (or an overlay) whose children keep their own width, centred, and stand together in
+    // the middle of its height (a title screen, a box over the game).
     bool centred = false;
+    // Drawn as a box of its own, framed and set off from what lies around it (a message over a screen).
+    bool framed = false;
+    // An overlay that alone can be seen and used of its parent while it shows (the welcome back, which
+    // the player answers before anything else).
+    bool modal = false;
 };

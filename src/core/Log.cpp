@@ -6,6 +6,9 @@
 #include "core/ControlCharacters.h"
 
 void Log::Write(LogLevel level, std::string_view line) {
+    if (infoMuted && level == LogLevel::Info) {
+        return;
+    }
     // A line may carry text from outside (a web reply, an imported file): it goes out as one line
     // that moves no terminal, whoever hears it.
     std::string escaped;

@@ -20,8 +20,11 @@ public:
     // Subscriptions; the id removes the subscription again.
     static int Subscribe(Listener listener);
     static void Unsubscribe(int id);
-    // True when some subscriber would see a line; lets callers skip building it.
-    static bool HasListeners() { return !listeners.empty(); }
+    // True when some subscriber would see an info line; lets callers skip building it.
+    static bool HasListeners() { return !listeners.empty() && !infoMuted; }
+    // While muted, info lines reach nobody: the time away fought in a second, a week of the battle's
+    // blows, would push everything else out of the log file. Warnings and errors still go out.
+    static void MuteInfo(bool muted) { infoMuted = muted; }
     // "info", "warning" or "error".
     static std::string_view LevelName(LogLevel level);
 
@@ -32,4 +35,5 @@ private:
     };
     static inline std::vector<Subscription> listeners;
     static inline int nextId = 1;
+    static inline bool infoMuted = false;
 };

@@ -16,6 +16,9 @@ OnLineMgr::OnLineMgr()
                                            expShown.ToString());
       }) {}
 
+bool OnLineMgr::offlineBattle = false;
+const StaticFields OnLineMgr::classFields("OnLineMgr", {{"offlineBattle", &offlineBattle}});
+
 void OnLineMgr::Init(const std::string& unionId) {
     // One account's key, whoever signed in before.
     GameTimeKey = KEY_PREFIX + unionId;
@@ -24,8 +27,10 @@ void OnLineMgr::Init(const std::string& unionId) {
     isInit = true;
     // The absence is paid: from now on the record counts from this moment. It reaches the disk in one
     // commit with the save that holds the pay, so that no kill between two commits can lose the pay
-    // or pay the same time twice.
-    WriteExitRecord();
+    // or pay the same time twice. An absence still to be fought has its record written once it is.
+    if (!awayBattle) {
+        WriteExitRecord();
+    }
 }
 
 void OnLineMgr::PayAbsence() {
@@ -43,45 +48,86 @@ void OnLineMgr::PayAbsence() {
     if (offlineTime <= 0) {
         return;
     }
+    BattleSystem* battle = BattleSystem::instance;
+    if (offlineBattle && battle) {
+        FightAway(record, *battle);
+        return;
+    }
     BigInt minutes = offlineTime / 60;
     BigInt gold = minutes * record.avgGold;
     BigInt exp = minutes * record.avgExp;
     Player::playerGold += gold;
     Player::playerExp += exp;
     std::string message = Format("离线时间：{0}分钟，收益: 获得 {1} 金币和 {2} 经验", minutes, gold, exp);
-    if (BattleSystem* battle = BattleSystem::instance) {
+    if (battle) {
         battle->AddBattleLogWithSmartColors(message, LogType::GoldGain);
     } else {
         Log::Info(message);
     }
-    if (minutes > 0) {
+    if (Welcomes()) {
         WelcomeBack(gold, exp);
     }
 }
 
 void OnLineMgr::WelcomeBack(const BigInt& gold, const BigInt& exp) const {
     if (awayPanel) {
-        awayPanel->Show({"欢迎回来！", "离开时间：" + AwayTimeText(offlineTime),
-                         Format("离线收益：{0} 金币，{1} 经验", gold, exp)});
+        awayPanel->Show({{"离开时间", AwayBattle::TimeText(offlineTime)},
+                         {"金币", AwayBattle::GainText(gold)},
+                         {"经验", AwayBattle::GainText(exp)}},
+                        "按离开前每分钟的收益结算。在设置中开启“离线战斗”，离开的时间也会真实战斗。");
     }
 }
 
-std::string OnLineMgr::AwayTimeText(const BigInt& seconds) {
-    struct Unit {
-        long long seconds;
-        const char* name;
-    };
-    static constexpr Unit UNITS[] = {{86400, "天"}, {3600, "小时"}, {60, "分钟"}, {1, "秒"}};
-    std::string text;
-    BigInt left = seconds;
-    for (const Unit& unit : UNITS) {
-        BigInt count = left / unit.seconds;
-        left = left - count * unit.seconds;
-        if (count > 0) {
-            text += count.ToString() + unit.name;
+// The battle's news reaches the fight through a tally that lives only as long as the fight: the
+// battle keeps its listeners, which hear nothing once it is over.
+void OnLineMgr::FightAway(const GoldExpInfo& record, BattleSystem& battle) {
+    awayBattle = std::make_shared<AwayBattle>(offlineTime, record, battle);
+    std::weak_ptr<AwayBattle> tally = awayBattle;
+    battle.monsterDefeated.AddListener([tally] {
+        if (auto fight = tally.lock()) {
+            fight->Killed();
         }
+    });
+    battle.itemFound.AddListener([tally](bool intoBag) {
+        if (auto fight = tally.lock()) {
+            fight->Found(intoBag);
+        }
+    });
+    battle.playerDefeated.AddListener([tally] {
+        if (auto fight = tally.lock()) {
+            fight->Died();
+        }
+    });
+    ShowAwayProgress();
+}
+
+void OnLineMgr::AwayFramesPlayed(uint64_t frames) {
+    if (awayBattle) {
+        awayBattle->Played(frames);
     }
-    return text.empty() ? "0秒" : text;
+}
+
+void OnLineMgr::ShowAwayProgress() const {
+    if (awayPanel && awayBattle && Welcomes()) {
+        awayPanel->ShowProgress(awayBattle->Rows(), awayBattle->Done(), awayBattle->ProgressCaption());
+    }
+}
+
+void OnLineMgr::EndAwayBattle() {
+    if (!awayBattle) {
+        return;
+    }
+    std::shared_ptr<AwayBattle> fight = std::move(awayBattle);
+    fight->PayTheRest();
+    if (BattleSystem* battle = BattleSystem::instance) {
+        battle->AddBattleLogWithSmartColors(fight->LogLine(), LogType::GoldGain);
+    } else {
+        Log::Info(fight->LogLine());
+    }
+    if (awayPanel && Welcomes()) {
+        awayPanel->Show(fight->Rows(), fight->Note());
+    }
+    WriteExitRecord();
 }
 
 // In whole seconds and what is left of each: two moments of the clock can lie further apart than
@@ -198,8 +244,9 @@ void OnLineMgr::WriteExitRecord() {
 }
 
 void OnLineMgr::OnApplicationQuit() {
-    // Nobody signed in: no account has left the game.
-    if (!isInit) {
+    // Nobody signed in: no account has left the game. While the time away is fought the record stays
+    // as it was, so that the next start fights it again from the same save.
+    if (!isInit || awayBattle) {
         return;
     }
     WriteExitRecord();
@@ -221,6 +268,7 @@ void OnLineMgr::Reset() {
     offlineTime = 0;
     goldExpInfo = GoldExpInfo();
     isInit = false;
+    awayBattle.reset();
 }
 
 std::span<const RecordField<OnLineMgr>> OnLineMgr::Fields() {

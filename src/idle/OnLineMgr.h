@@ -1,9 +1,10 @@
 // The idle earnings: samples what the battle pays each second into a one-minute window, shows
 // it per minute, keeps it in the exit record, and pays every whole minute of absence at sign-in,
-// welcoming the player back with what it paid.
+// welcoming the player back with what it paid; or, with 离线战斗 on, has the absence fought.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -12,9 +13,12 @@
 #include "core/Component.h"
 #include "core/LaterWrite.h"
 #include "core/RecordFields.h"
+#include "core/StaticFields.h"
+#include "idle/AwayBattle.h"
 #include "idle/GoldExpInfo.h"
 
 class AwayPanel;
+class BattleSystem;
 class Text;
 
 class OnLineMgr : public Component {
@@ -25,11 +29,26 @@ public:
     static constexpr float SAMPLE_SECONDS = 1.0f;
     static constexpr float TRIM_SECONDS = 60.0f;
 
+    // 离线战斗, the account's choice, saved with its game: the time away is fought at sign-in on the
+    // game itself instead of paid at the minute's rates.
+    static bool offlineBattle;
+    static const StaticFields& ClassFields() { return classFields; }
+
     OnLineMgr();
 
     // Start-up after the save was loaded: the account's exit record pays for the time away once, and
-    // a new record waits in the store for the caller's next save.
+    // a new record waits in the store for the caller's next save. With 离线战斗 on, the time away is
+    // left to be fought instead, and no record waits until the fight is over.
     void Init(const std::string& unionId);
+
+    // The time away being fought, from the sign-in that found it until the runner has played it all;
+    // nothing otherwise. The runner plays its frames between the game's own, tells how many went by
+    // and has the welcome back show how far it got, then ends it: the rest paid, the summary shown
+    // and logged, a new exit record waiting in the store for the caller's save, which commits both.
+    const AwayBattle* FightingAway() const { return awayBattle.get(); }
+    void AwayFramesPlayed(uint64_t frames);
+    void ShowAwayProgress() const;
+    void EndAwayBattle();
     // "每分钟金币：" + the gold window's sum + " 经验：" + the experience window's sum.
     void UpdateMinuteGoldExpTxt();
     // The whole seconds from one moment to another, truncated toward zero, exact over the clock's
@@ -71,10 +90,12 @@ public:
 private:
     void Sample();
     void PayAbsence();
-    // The welcome back's lines: the time away, and what it paid for its whole minutes.
+    // The welcome back's rows: the time away, and what it paid for its whole minutes.
     void WelcomeBack(const BigInt& gold, const BigInt& exp) const;
-    // "1天2小时3分钟4秒": a time span's parts, the ones that are not zero.
-    static std::string AwayTimeText(const BigInt& seconds);
+    // The fight of the time away begins: the battle's news is counted from here on.
+    void FightAway(const GoldExpInfo& record, BattleSystem& battle);
+    // Less than a minute away is not worth a welcome back, as no payout of the rules shows one.
+    bool Welcomes() const { return offlineTime >= 60; }
     // Both windows lose their oldest entry (a window that has one).
     void DropOldest();
     static void DropOldest(std::deque<BigInt>& window, BigInt& sum);
@@ -86,4 +107,8 @@ private:
     BigInt goldShown = 0;
     BigInt expShown = 0;
     LaterWrite minuteText;
+    // Shared with the battle's listeners, which outlive it and then hear nothing.
+    std::shared_ptr<AwayBattle> awayBattle;
+
+    static const StaticFields classFields;
 };

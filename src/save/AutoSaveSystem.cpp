@@ -53,9 +53,10 @@ void AutoSaveSystem::TakeOverScene(const AutoSaveSystem& copy) {
     }
 }
 
-// Before a sign-in there is no player's game to keep: nothing is saved, nor said to be.
+// Before a sign-in there is no player's game to keep: nothing is saved, nor said to be. While the time
+// away is fought nothing is either: the result is saved once it is over.
 void AutoSaveSystem::Update() {
-    if (!battleSystem || SignedInId().empty()) {
+    if (!battleSystem || SignedInId().empty() || FightingAway()) {
         return;
     }
     saveTimer += DeltaTime();
@@ -67,11 +68,12 @@ void AutoSaveSystem::Update() {
 }
 
 uint64_t AutoSaveSystem::QuietFrames(float dt, uint64_t most) const {
-    return battleSystem ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most) : most;
+    return battleSystem && !FightingAway() ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most)
+                                           : most;
 }
 
 void AutoSaveSystem::PassQuietFrames(float dt, uint64_t frames) {
-    if (battleSystem) {
+    if (battleSystem && !FightingAway()) {
         saveTimer = FrameSums::After(saveTimer, dt, frames);
         backupTimer = FrameSums::After(backupTimer, dt, frames);
     }
@@ -108,6 +110,11 @@ GameData AutoSaveSystem::Collect() const {
 void AutoSaveSystem::SaveGame() {
     if (!battleSystem) {
         Log::Warning("BattleSystem未初始化，无法保存游戏!");
+        return;
+    }
+    // Half a fight of the time away is no game to keep: a kill or a quit now loses nothing, and the
+    // next start fights it again from the save as it stands.
+    if (FightingAway()) {
         return;
     }
     Prefs* prefs = GetServices().prefs;
@@ -342,6 +349,10 @@ void AutoSaveSystem::StartOver() {
     }
 }
 
+bool AutoSaveSystem::FightingAway() const {
+    return onLineMgr && onLineMgr->FightingAway();
+}
+
 std::string AutoSaveSystem::SignedInId() const {
     return GameDataName == DEFAULT_KEY ? std::string() : GameDataName;
 }
@@ -357,7 +368,8 @@ std::optional<SaveExport> AutoSaveSystem::ExportNow() {
 
 bool AutoSaveSystem::Replace(const SaveExport& contents) {
     Prefs* prefs = GetServices().prefs;
-    if (!prefs || SignedInId().empty() || !battleSystem) {
+    // Half a fight of the time away would be kept as the backup of the game being played.
+    if (!prefs || SignedInId().empty() || !battleSystem || FightingAway()) {
         return false;
     }
     GameData playing = Collect();

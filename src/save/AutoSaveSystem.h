@@ -62,7 +62,7 @@ public:
     // nothing before a sign-in. Replace keeps the game being played as the account's newest
     // backup, then stores the given save (and exit record, when it has one) in one commit; the game
     // goes on with what it had until the caller loads the account again. False when nobody is
-    // signed in or the store could not commit.
+    // signed in, the time away is being fought, or the store could not commit.
     std::optional<SaveExport> ExportNow();
     bool Replace(const SaveExport& contents);
     // The account signed in, by its union identifier; empty before a sign-in.
@@ -108,6 +108,8 @@ private:
     // Keeps an unreadable save under a key of its own before anything can write its key again.
     std::string KeepUnreadable(const std::string& text);
     bool RefuseUnreadableStore(const std::string& reason);
+    // The time away is being fought: nothing is saved until it is over.
+    bool FightingAway() const;
     void ShowSaveOutcome(const std::string& failure);
     void ShowSaveFailure();
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "core/Overloaded.h"
+#include "idle/OnLineMgr.h"
 #include "monster/Monster.h"
 
 namespace {
@@ -59,6 +60,7 @@ std::vector<SavedMember> MakeFields() {
         fields.push_back(SavedFilter(filter));
     }
     fields.push_back(Saved<&GameData::lastOnlineTime>("lastOnlineTime", Derived{"nothing: always empty"}));
+    fields.push_back(Saved<&GameData::offlineBattle>("offlineBattle", InTable{&OnLineMgr::ClassFields}));
     return fields;
 }
 

@@ -83,4 +83,5 @@ public:
     // The members autoDisassembleNonSet to autoDisassembleLegendary.
     DisassemblyFilters filters;
     std::string lastOnlineTime;  // always empty, written as null
+    bool offlineBattle = false;  // 离线战斗: the time away is fought at sign-in
 };

@@ -7,21 +7,9 @@
 #include "idle/OnLineMgr.h"
 #include "save/AutoSaveSystem.h"
 #include "scene/SceneBuilding.h"
-#include "screens/AwayPanel.h"
 
 namespace {
 constexpr int STATUS_COLUMNS = 3;
-
-// Over the whole battle screen while it shows; closed until the time away pays something.
-AwayPanel& BuildAwayPanel(Scene& scene, SceneObject& battlePanel) {
-    SceneObject& panel = AddGroup(scene, "awayPanel", battlePanel, Layout::Kind::Overlay);
-    panel.SetActive(false);
-    AwayPanel& away = panel.AddComponent<AwayPanel>();
-    away.awayText = &AddWidget<Text>(scene, "awayText", panel);
-    away.awayText->SetRichText(false);
-    away.awayCloseButton = &AddButton(scene, "awayCloseButton", panel, "确定");
-    return away;
-}
 }  // namespace
 
 void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, OnLineMgr& earnings,
@@ -61,5 +49,4 @@ void BuildBattlePanel(Scene& scene, SceneObject& parent, BattleSystem& battle, O
 
     SceneObject& log = AddGroup(scene, "BattleLogScroll", panel, Layout::Kind::Scroll, 1);
     battle.uiText_BattleLog = &AddWidget<Text>(scene, "uiText_BattleLog", log);
-    earnings.awayPanel = &BuildAwayPanel(scene, panel);
 }

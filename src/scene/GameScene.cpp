@@ -15,6 +15,7 @@
 #include "scene/LoginScreen.h"
 #include "scene/SceneBuilding.h"
 #include "scene/TabBar.h"
+#include "scene/WelcomeBackPanel.h"
 #include "screens/EquipmentUI.h"
 #include "screens/ItemDetailUI.h"
 #include "screens/UIManager1.h"
@@ -71,6 +72,8 @@ void BuildGameScene(Scene& scene) {
     tabBar.buttons = std::move(tabs);
     tabBar.panels = std::move(panels);
     parts.settings->tabBar = &tabBar;
+    // Over every tab, the tab bar too: while the time away is fought nothing else can be pressed.
+    parts.earnings.awayPanel = &BuildWelcomeBackPanel(scene, root);
 
     // The game waits behind the login screen until someone signs in.
     root.SetActive(false);

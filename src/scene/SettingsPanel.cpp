@@ -6,10 +6,14 @@
 #include "core/Button.h"
 #include "core/InputField.h"
 #include "core/Text.h"
+#include "core/Toggle.h"
 #include "save/SaveBackups.h"
 #include "scene/SceneBuilding.h"
 
 namespace {
+// A line that explains the control above it, a shade dimmer than the controls.
+constexpr Color HINT_COLOUR{0.66f, 0.69f, 0.73f, 1.0f};
+
 std::string Indexed(const char* name, size_t index) {
     return std::string(name) + "[" + std::to_string(index) + "]";
 }
@@ -36,6 +40,11 @@ SettingPanel& BuildSettingsPanel(Scene& scene, SceneObject& parent) {
     SceneObject& panel = AddGroup(scene, "SettingPanel", parent, Layout::Kind::Vertical);
     SettingPanel& settings = panel.AddComponent<SettingPanel>();
     settings.accountNameText = &AddWidget<Text>(scene, "accountNameText", panel);
+    settings.offlineBattleToggle = &AddWidget<Toggle>(scene, "offlineBattleToggle", panel);
+    settings.offlineBattleToggle->SetLabel("离线战斗");
+    Text& hint = AddWidget<Text>(scene, "offlineBattleHint", panel);
+    hint.SetText("开启后，离开游戏的时间在下次登录时真实战斗（最多7天，其余按每分钟收益结算）");
+    hint.SetColor(HINT_COLOUR);
     SceneObject& codeRow = AddGroup(scene, "GiftCodeRow", panel, Layout::Kind::Horizontal);
     settings.InputField_CDK = &AddWidget<InputField>(scene, "InputField_CDK", codeRow);
     settings.InputField_CDK->SetPlaceholder("输入礼包码");

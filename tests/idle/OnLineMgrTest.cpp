@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleSystem.h"
+#include "core/Button.h"
 #include "core/Log.h"
+#include "core/ProgressBar.h"
 #include "core/Scene.h"
 #include "core/StaticFields.h"
 #include "core/Text.h"
@@ -81,33 +83,45 @@ TEST_F(IdleEarnings, EveryWholeMinuteAwayPaysThePerMinuteRate) {
     }
 }
 
-// A payout at sign-in welcomes the player back over the battle screen with the time away and
-// what it paid; less than a minute away pays nothing and shows nothing. The battle-log line stays.
+// The rows the welcome back shows, "label value" each, joined by " | ".
+std::string ShownRows(const AwayPanel& away) {
+    std::string rows;
+    for (size_t i = 0; i < away.awayLabels.size(); ++i) {
+        if (away.awayLabels[i]->GameObject().ActiveSelf()) {
+            rows += (rows.empty() ? "" : " | ") + away.awayLabels[i]->GetText() + " " +
+                    away.awayValues[i]->GetText();
+        }
+    }
+    return rows;
+}
+
+// A payout at sign-in welcomes the player back over the game with the time away and what it paid,
+// row by row; less than a minute away pays nothing and shows nothing. The battle-log line stays.
 TEST_F(IdleEarnings, APayoutWelcomesThePlayerBackWithTheTimeAwayAndThePay) {
-    SceneObject& panel = scene.CreateObject("awayPanel");
-    panel.SetActive(false);
-    AwayPanel& away = panel.AddComponent<AwayPanel>();
-    away.awayText = &scene.CreateObject("awayText", &panel).AddComponent<Text>();
+    AwayPanel& away = *scene.FindObject("awayPanel")->GetComponent<AwayPanel>();
     earnings->awayPanel = &away;
     struct Case {
         seconds away;
         const char* shown;  // nothing: the panel stays closed
     };
     for (auto [gone, shown] : {
-             Case{minutes(10) + seconds(59),
-                  "欢迎回来！\n离开时间：10分钟59秒\n离线收益：500 金币，200 经验"},
-             Case{hours(49) + minutes(1),
-                  "欢迎回来！\n离开时间：2天1小时1分钟\n离线收益：147050 金币，58820 经验"},
+             Case{minutes(10) + seconds(59), "离开时间 10分钟59秒 | 金币 +500 | 经验 +200"},
+             Case{hours(49) + minutes(1), "离开时间 2天1小时1分钟 | 金币 +1.47e5 | 经验 +5.88e4"},
              Case{seconds(59), nullptr},
          }) {
         ResetGameState();
         earnings->Reset();
-        panel.SetActive(false);
-        away.awayText->SetText("");
+        away.Close();
         StoreRecord(gone, 50, 20);
         earnings->Init(UNION);
-        EXPECT_EQ(panel.ActiveSelf(), shown != nullptr) << gone.count() << " s";
-        EXPECT_EQ(away.awayText->GetText(), shown ? shown : "") << gone.count() << " s";
+        EXPECT_EQ(away.GameObject().ActiveSelf(), shown != nullptr) << gone.count() << " s";
+        if (shown) {
+            EXPECT_EQ(ShownRows(away), shown) << gone.count() << " s";
+            EXPECT_EQ(away.awayTitle->GetText(), "欢迎回来！");
+            EXPECT_NE(away.awayText->GetText().find("每分钟的收益"), std::string::npos) << "how it was paid";
+            EXPECT_TRUE(away.awayCloseButton->GameObject().ActiveSelf());
+            EXPECT_FALSE(away.awayProgress->GameObject().ActiveSelf()) << "nothing is being fought";
+        }
         EXPECT_TRUE(battle->BattleLogs().front().find("离线时间：") != std::string::npos);
     }
 }

@@ -54,7 +54,7 @@ TEST(SaveDocument, AFreshPlayerIsWrittenExactly) {
               R"("autoDisassembleNonSet":false,"autoDisassembleNoSideEffects":false,)"
               R"("autoDisassembleCommon":false,"autoDisassembleUncommon":false,)"
               R"("autoDisassembleSuperior":false,"autoDisassembleRare":false,"autoDisassembleEpic":false,)"
-              R"("autoDisassembleLegendary":false,"lastOnlineTime":null})");
+              R"("autoDisassembleLegendary":false,"lastOnlineTime":null,"offlineBattle":false})");
 }
 
 TEST(SaveDocument, AnItemIsWrittenWithItsNumbersAndItsTwoNames) {

@@ -198,6 +198,41 @@ TEST_F(SceneViewMirror, InactiveObjectsAndTheirChildrenAreHidden) {
     EXPECT_FALSE(Find<TextLabel>("hint")->isVisible());
 }
 
+// A modal overlay (the welcome back) is all of its parent there is while it shows: the rest is
+// hidden, so neither a click nor Tab reaches it, and what changes there meanwhile is drawn once it
+// shows again. Its framed box keeps to a reading width in the middle of the room.
+TEST_F(SceneViewMirror, AModalOverlayHidesWhatItCoversUntilItCloses) {
+    SceneObject& screen = scene.CreateObject("game");
+    screen.AddComponent<Layout>(Layout::Kind::Vertical);
+    Text& status = Add<Text>("uiText_PlayerLevel", &screen);
+    status.SetText("等级: 1");
+    Add<Button>("buttons[1]", &screen).SetLabel("装备");
+    SceneObject& panel = scene.CreateObject("awayPanel", &screen);
+    Layout& over = panel.AddComponent<Layout>(Layout::Kind::Overlay);
+    over.modal = true;
+    over.centred = true;
+    SceneObject& box = scene.CreateObject("awayBox", &panel);
+    box.AddComponent<Layout>(Layout::Kind::Vertical).framed = true;
+    Add<Button>("awayCloseButton", &box).SetLabel("确定");
+    Frame();
+    EXPECT_FALSE(Find<TextLabel>("uiText_PlayerLevel")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("buttons[1]")->isVisible()) << "out of reach of a click and of Tab";
+    QWidget* frame = Find<QPushButton>("awayCloseButton");
+    while (frame && !frame->property("sceneBox").toBool()) {
+        frame = frame->parentWidget();
+    }
+    ASSERT_NE(frame, nullptr) << "the box is framed";
+    EXPECT_LE(frame->width(), 440);
+    EXPECT_NEAR(Place(frame).center().x(), root.width() / 2, 2) << "in the middle";
+
+    status.SetText("等级: 9");
+    Frame();
+    panel.SetActive(false);
+    Frame();
+    EXPECT_TRUE(Find<QPushButton>("buttons[1]")->isVisible());
+    EXPECT_EQ(Shown(Find<TextLabel>("uiText_PlayerLevel")), "等级: 9");
+}
+
 // A persistent object leaves its parent; when the parent goes, the object must stay on screen.
 TEST_F(SceneViewMirror, AnObjectThatOutlivesItsParentStaysShown) {
     SceneObject& parent = scene.CreateObject("loginRoot");

@@ -74,9 +74,17 @@ void DrawImage(const Widget& widget, QWidget& control) {
     static_cast<IconView&>(control).Show(static_cast<const Image&>(widget));
 }
 
+// Qt draws a bar again only once its value has moved some pixels since it was last drawn, and a
+// caption inside it has it drawn in part with every new text: a bar that creeps on under a caption
+// (the welcome back's) would show its fill only behind the caption. It is drawn whole at each change.
 void DrawProgressBar(const Widget& widget, QWidget& control) {
     float value = static_cast<const ProgressBar&>(widget).Value();
-    static_cast<QProgressBar&>(control).setValue(static_cast<int>(std::lround(value * BAR_STEPS)));
+    auto& bar = static_cast<QProgressBar&>(control);
+    int steps = static_cast<int>(std::lround(value * BAR_STEPS));
+    if (bar.value() != steps) {
+        bar.setValue(steps);
+        bar.update();
+    }
 }
 
 QWidget* MakeLabel(QWidget& parent) {

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/view/OverlayFit.h"
 #include "app/view/PriorityLayout.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int ROOT_MARGIN = 10;
 constexpr int ROOT_SPACING = 8;
 constexpr int BAR_PADDING = 4;
+// Inside a framed box, and the widest it grows: a box of figures reads as one on a wide window too.
+constexpr int BOX_PADDING = 16;
+constexpr int BOX_MAX_WIDTH = 440;
+const char* const BOX = "sceneBox";
 const int DEFAULT_SPACING = Layout().spacing;
 
 std::vector<const Component*> ComponentsOf(const SceneObject& object) {
@@ -141,7 +146,10 @@ void SceneView::MakeNode(SceneObject& object) {
     node.stretch = hint ? hint->stretch : 0;
     node.spacing = hint ? hint->spacing : DEFAULT_SPACING;
     node.overlay = hint && hint->kind == Layout::Kind::Overlay;
-    node.centred = hint && hint->kind == Layout::Kind::Vertical && hint->centred;
+    node.modal = node.overlay && hint->modal;
+    bool column = hint && (hint->kind == Layout::Kind::Vertical || hint->kind == Layout::Kind::Overlay);
+    node.centred = column && hint->centred;
+    node.framed = hint && hint->framed;
     node.row = hint && hint->kind == Layout::Kind::Horizontal;
     node.scrolls = hint && hint->kind == Layout::Kind::Scroll;
     node.columns = hint && hint->kind == Layout::Kind::Grid ? std::max(1, hint->columns) : 0;
@@ -153,6 +161,9 @@ void SceneView::MakeNode(SceneObject& object) {
     // Held by the root until placed, so that it never shows as a window of its own.
     node.container->setParent(rootNode.inner);
     node.items = MakeItemsLayout(hint, *node.inner);
+    if (node.framed) {
+        Frame(node);
+    }
     for (const auto& component : object.Components()) {
         if (auto binding = ControlBinding::Make(*component, *node.inner)) {
             node.controls.push_back(binding->Control());
@@ -160,6 +171,14 @@ void SceneView::MakeNode(SceneObject& object) {
             bindings.push_back(*binding);
         }
     }
+}
+
+// The style sheet draws the box's frame; its width follows the room up to a reading width.
+void SceneView::Frame(Node& node) {
+    node.container->setProperty(BOX, true);
+    node.container->setMaximumWidth(BOX_MAX_WIDTH);
+    node.container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    node.items->setContentsMargins(BOX_PADDING, BOX_PADDING, BOX_PADDING, BOX_PADDING);
 }
 
 void SceneView::PlaceChildren() {
@@ -223,7 +242,8 @@ std::vector<SceneView::Item> SceneView::WantedItems(const SceneObject& object, c
             wanted.push_back({child.container, 0, {}, Place::Main});
             mainPlaced = true;
         } else {
-            wanted.push_back({child.container, child.stretch, alignment});
+            // A box takes the width there is, up to its own most, in the middle.
+            wanted.push_back({child.container, child.stretch, child.framed ? Qt::Alignment() : alignment});
         }
         if (caption) {
             wanted.push_back({children[++i].node->container, 0, {}, Place::InBar, bar, caption});
@@ -248,6 +268,12 @@ void SceneView::Arrange(Node& node, std::vector<Item> wanted) {
         node.priority->SetMain(nullptr);
     }
     ClearLayout(*node.items);
+    // A layout narrower than its room keeps to the left unless told otherwise: one that holds a box,
+    // narrower for keeping to its reading width, stands in the middle.
+    bool holdsBox = std::any_of(wanted.begin(), wanted.end(), [](const Item& item) {
+        return item.place == Place::Layout && item.widget->property(BOX).toBool();
+    });
+    node.items->setAlignment(holdsBox ? Qt::AlignHCenter : Qt::Alignment());
     int laidOut = 0;
     bool anyStretch = false;
     for (const Item& item : wanted) {
@@ -369,10 +395,19 @@ void SceneView::ShowActiveNodes() {
             parent->second.showsSomething = true;
         }
     }
+    // A modal overlay that shows is all of its parent there is to see and use meanwhile.
+    std::unordered_set<const SceneObject*> covered;
+    for (const auto& [object, node] : nodes) {
+        if (node.modal && object->ActiveSelf() && node.showsSomething && object->Parent()) {
+            covered.insert(object->Parent());
+        }
+    }
     for (const auto& object : objects) {
         auto found = nodes.find(object.get());
         if (found != nodes.end()) {
-            found->second.container->setVisible(object->ActiveSelf() && found->second.showsSomething);
+            const Node& node = found->second;
+            bool underOverlay = !node.overlay && covered.contains(object->Parent());
+            node.container->setVisible(object->ActiveSelf() && node.showsSomething && !underOverlay);
         }
     }
 }

@@ -29,8 +29,11 @@ public:
         if (scene.StructureVersion() != seenStructure) {
             Resync();
         }
+        // What cannot be seen (a hidden tab, a screen under a box over it) is drawn once it can.
         for (ControlBinding& binding : bindings) {
-            binding.Refresh();
+            if (binding.Control()->isVisibleTo(rootNode.inner)) {
+                binding.Refresh();
+            }
         }
     }
 
@@ -62,7 +65,9 @@ private:
         int columns = 0;  // grid columns; 0 when not a grid
         int stretch = 0;
         bool overlay = false;  // lies over the parent instead of taking a place in its layout
+        bool modal = false;    // an overlay that hides the rest of its parent while it shows
         bool centred = false;  // a column of centred items, in the middle of its height
+        bool framed = false;   // a box of its own, as wide as there is room for up to a reading width
         std::vector<QWidget*> controls;
         bool hasInputs = false;                    // a control other than a text
         std::vector<Item> placed;                  // what `items` holds now, in order
@@ -75,6 +80,7 @@ private:
     void Resync();
     void DropStaleNodes(std::vector<QWidget*>& doomed);
     void MakeNode(SceneObject& object);
+    static void Frame(Node& node);
     void PlaceChildren();
     std::vector<Item> WantedItems(const SceneObject& object, const Node& node) const;
     void Arrange(Node& node, std::vector<Item> wanted);

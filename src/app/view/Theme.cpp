@@ -51,6 +51,14 @@ QWidget#logTitle { font-weight: bold; }
 QPushButton#loginBtn { font-size: 20px; font-weight: bold; padding: 10px 56px; border-radius: 8px; }
 )";
 
+// A box over a screen (the welcome back) stands out of it by a lighter ground and an outline, its
+// heading large; its button is wide enough to find but no wider than its box needs.
+const char* const BOX_SHEET = R"(
+QWidget[sceneBox="true"] { background: #262B33; border: 1px solid #8A94A6; border-radius: 8px; }
+QWidget#awayTitle { font-size: 22px; font-weight: bold; }
+QPushButton#awayCloseButton { padding: 6px 48px; }
+)";
+
 QString ButtonSheet() {
     auto look = [](Theme::ButtonState state) { return Theme::Button(state); };
     Theme::Look normal = look(Theme::ButtonState::Normal), hover = look(Theme::ButtonState::Hover),
@@ -244,5 +252,6 @@ QScrollBar::handle:vertical { background: #4A5260; border-radius: 4px; min-heigh
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 )")
                .arg(BACKGROUND.name(), BAR_TRACK.name(), BUTTON.name(), bars) +
-           ButtonSheet() + CheckBoxSheet() + FieldSheet() + QString::fromLatin1(TITLE_SHEET);
+           ButtonSheet() + CheckBoxSheet() + FieldSheet() + QString::fromLatin1(TITLE_SHEET) +
+           QString::fromLatin1(BOX_SHEET);
 }

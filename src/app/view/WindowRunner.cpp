@@ -131,13 +131,23 @@ std::optional<QSize> SizeAskedFor(const AppOptions& options) {
     return QSize(options.windowSize->first, options.windowSize->second);
 }
 
+// One frame of the window: the game's, or while a sign-in's time away is fought (离线战斗) a slice of
+// that fight, whose bar the welcome back shows when the frame is drawn.
+void WindowFrame(GameApp& app, float dt) {
+    if (app.TimeAwayWaiting()) {
+        app.PlayTimeAway(AwayPlay::WINDOW_SLICE);
+        return;
+    }
+    app.Tick(dt);
+}
+
 int RunGameWindow(QApplication& application, GameApp& app, const AppOptions& options) {
     bool screenshot = options.mode == AppOptions::Mode::Screenshot;
     // A screenshot shows the window at the size asked for, else the default one, and leaves the
     // player's remembered one alone.
     QString settingsFile =
         screenshot ? QString() : QDir(QString::fromStdString(app.DataDir())).filePath("window.ini");
-    GameWindow window({app.GetScene(), [&app](float dt) { app.Tick(dt); }, [&app] { app.Quit(); }},
+    GameWindow window({app.GetScene(), [&app](float dt) { WindowFrame(app, dt); }, [&app] { app.Quit(); }},
                       settingsFile, SizeAskedFor(options));
     GameKeys::Install(window, app.GetScene());
     AskNamesIn(window, app.Accounts());
