@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <regex>
 #include <string>
 
 #include "app/Simulation.h"
@@ -30,9 +29,7 @@ std::string FightingSave(int64_t player) {
     data.monsterRank = "Minion";
     if (player == 1) {
         std::string error;
-        std::string mid =
-            std::regex_replace(SampleSaves::MidGame(), std::regex(R"("id":"sample-[^"]*")"), R"("id":null)");
-        GameDataJson::Read(mid, data, error);
+        GameDataJson::Read(SampleSaves::MidGame(), data, error);
     }
     data.offlineBattle = true;
     return GameDataJson::Write(data);

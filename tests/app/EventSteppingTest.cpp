@@ -17,6 +17,8 @@
 #include "idle/OnLineMgr.h"
 #include "platform/ScratchPrefs.h"
 #include "save/AutoSaveSystem.h"
+#include "save/GameData.h"
+#include "save/GameDataJson.h"
 #include "support/CaseName.h"
 #include "support/SampleSaves.h"
 
@@ -99,6 +101,15 @@ TEST_P(SteppedDay, EndsEachHourInTheGameThatPlayingEveryFrameLeaves) {
     }
     EXPECT_TRUE(Same(stepped.save, everyFrame.save));
     EXPECT_NE(stepped.hours.front(), stepped.hours.back()) << "the day is played";
+}
+
+// A sample the game's reader refused would play a new player under another name.
+TEST(SampleSaves, EachIsASaveTheGameReads) {
+    for (std::string (*made)() : {SampleSaves::MidGame, SampleSaves::FillingBag, SampleSaves::Losing}) {
+        GameData data;
+        std::string error;
+        EXPECT_TRUE(GameDataJson::Read(made(), data, error)) << error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

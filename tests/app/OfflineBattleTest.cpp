@@ -85,12 +85,6 @@ struct Who {
     std::string (*save)();
 };
 
-// The sample saves name their finds in a way of their own, which the game's reader refuses: here they
-// go unnamed, as the game's own finds may.
-std::string Readable(const std::string& save) {
-    return std::regex_replace(save, std::regex(R"("id":"sample-[^"]*")"), R"("id":null)");
-}
-
 // A new player's save.
 std::string NewPlayer() {
     GameData data;
@@ -105,7 +99,7 @@ std::string NewPlayer() {
 std::string Fighting(const std::string& save) {
     GameData data;
     std::string error;
-    EXPECT_TRUE(GameDataJson::Read(Readable(save), data, error)) << error;
+    EXPECT_TRUE(GameDataJson::Read(save, data, error)) << error;
     data.offlineBattle = true;
     return GameDataJson::Write(data);
 }

@@ -1,5 +1,7 @@
 #include "support/SampleSaves.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "core/Prefs.h"
@@ -11,7 +13,8 @@
 namespace {
 EquipmentPtr Item(EquipmentType type, EquipmentRarity rarity, int level) {
     auto item = std::make_shared<Equipment>();
-    item->id = "sample-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(level);
+    // An identifier of the game's own form (a UUID), told apart by the slot and the level.
+    item->id = fmt::format("5a3b1e00-0000-4000-8000-{:06x}{:06x}", static_cast<int>(type), level);
     item->type = type;
     item->rarity = rarity;
     item->level = level;
