@@ -162,7 +162,7 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
         ->needs(modes.screenshot);
     app.add_option("--size", sizeText,
-                   "the window's size in pixels (WxH or W×H), for the window or --screenshot")
+                   "the window's size in pixels (WxH or W×H), for the window, --screenshot or --script --window")
         ->type_name("WxH")
         ->check(WindowSize())
         ->excludes(modes.headless);
