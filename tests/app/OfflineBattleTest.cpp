@@ -213,8 +213,11 @@ TEST_F(TimeAwayRun, AHeadlessRunFightsTheTimeAwayFirstAndPrintsOneLineOfIt) {
     EXPECT_NE(program.Err().find("idle-rpg: fighting the time away first (离线战斗)\n"), std::string::npos)
         << program.Err();
     const std::string& out = program.Out();
-    size_t line = out.find("离线战斗：离开30分钟，击杀 ");
-    ASSERT_NE(line, std::string::npos) << out.substr(0, 2000);
+    // Thirty minutes, and the seconds the program took to start on a busy machine.
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(out, found, std::regex("离线战斗：离开30分钟([0-9]+秒)?，击杀 ")))
+        << out.substr(0, 2000);
+    size_t line = static_cast<size_t>(found.position(0));
     EXPECT_EQ(out.find("离线战斗：", line + 1), std::string::npos) << "once";
     // Three seconds of play after it: a kill or two, not the half hour's hundreds.
     size_t kills = 0;
