@@ -10,6 +10,7 @@
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "core/Component.h"
+#include "core/FrameSums.h"
 #include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "idle/GoldExpInfo.h"
@@ -86,4 +87,6 @@ private:
     BigInt goldShown = 0;
     BigInt expShown = 0;
     LaterWrite minuteText;
+    // Where each timer stands among the sums of the frames it counted, for the jumps over quiet frames.
+    mutable FrameSums::Place samplePlace, trimPlace;
 };
