@@ -22,9 +22,7 @@ void BattleSystem::UpdateDisplay() {
     v.maxHealth = Player::playerMaxHealth;
     v.attack = Player::playerAttack;
     v.defense = Player::playerDefense;
-    v.percentages = {Player::AdditionalPierceArmor(),     Player::AdditionalExtraDamage(),
-                     Player::AdditionalLifeSteal(),       Player::AdditionalThornsDamage(),
-                     Player::AdditionalDamageReduction(), Player::AdditionalCriticalStrike()};
+    v.percentages = Player::SidePercentages();
     v.exp = Player::playerExp;
     v.maxExp = Player::playerMaxExp;
     v.gold = Player::playerGold;

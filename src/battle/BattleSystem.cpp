@@ -81,18 +81,18 @@ void BattleSystem::Update() {
 
 // Between attacks and samples a frame only counts its time.
 uint64_t BattleSystem::QuietFrames(float dt, uint64_t most) const {
-    uint64_t quiet =
-        FrameSums::FramesShortOf(playerAttackTimer, dt, AttackInterval(BASE_PLAYER_ATTACK_INTERVAL), most);
-    quiet =
-        FrameSums::FramesShortOf(monsterAttackTimer, dt, AttackInterval(BASE_MONSTER_ATTACK_INTERVAL), quiet);
-    return FrameSums::FramesShortOf(minuteTimer, dt, minuteInterval, quiet);
+    uint64_t quiet = FrameSums::FramesShortOf(playerAttackTimer, dt, AttackInterval(BASE_PLAYER_ATTACK_INTERVAL),
+                                              most, playerAttackPlace);
+    quiet = FrameSums::FramesShortOf(monsterAttackTimer, dt, AttackInterval(BASE_MONSTER_ATTACK_INTERVAL), quiet,
+                                     monsterAttackPlace);
+    return FrameSums::FramesShortOf(minuteTimer, dt, minuteInterval, quiet, minutePlace);
 }
 
 void BattleSystem::PassQuietFrames(float dt, uint64_t frames) {
     UpdateAttackIntervals();
-    playerAttackTimer = FrameSums::After(playerAttackTimer, dt, frames);
-    monsterAttackTimer = FrameSums::After(monsterAttackTimer, dt, frames);
-    minuteTimer = FrameSums::After(minuteTimer, dt, frames);
+    playerAttackTimer = FrameSums::After(playerAttackTimer, dt, frames, playerAttackPlace);
+    monsterAttackTimer = FrameSums::After(monsterAttackTimer, dt, frames, monsterAttackPlace);
+    minuteTimer = FrameSums::After(minuteTimer, dt, frames, minutePlace);
 }
 
 void BattleSystem::CreateNewMonster(MonsterType type, MonsterRank rank, const BigInt& level) {

@@ -16,6 +16,7 @@
 #include "core/Component.h"
 #include "core/Enums.h"
 #include "core/Event.h"
+#include "core/FrameSums.h"
 #include "core/RecordFields.h"
 #include "core/StaticFields.h"
 #include "core/Widget.h"
@@ -198,6 +199,8 @@ private:
 
     // The status display: what it last found, and its texts and bars made from that when read.
     StatusDisplay status;
+    // Where each timer stands among the sums of the frames it counted, for the jumps over quiet frames.
+    mutable FrameSums::Place playerAttackPlace, monsterAttackPlace, minutePlace;
 
     static const StaticFields classFields;
 };

@@ -19,7 +19,7 @@ public:
     // What the display shows.
     struct Values {
         BigInt level, health, maxHealth, attack, defense, exp, maxExp, gold, starStones;
-        std::array<BigInt, 6> percentages;  // pierce, extra damage, life steal, thorns, increase, combo
+        std::array<int32_t, 6> percentages{};  // pierce, extra damage, life steal, thorns, increase, combo
         BigInt statPoints, strength, endurance, vitality;
         BigInt monsterLevel, monsterHealth, monsterMaxHealth, monsterAttack, monsterDefense, monsterGold,
             monsterExp;

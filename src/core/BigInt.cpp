@@ -272,15 +272,11 @@ BigInt::BigInt(double v) : BigInt() {
         mpz_set_d(Owned(), v);
 }
 
-BigInt::BigInt(const BigInt& other) {
-    CopyFrom(other);
-}
-
 BigInt::BigInt(BigInt&& other) noexcept {
     TakeFrom(other);
 }
 
-BigInt& BigInt::operator=(const BigInt& other) {
+BigInt& BigInt::Assign(const BigInt& other) {
     if (this == &other)
         return *this;
     // The common case, both small: the limbs copied in place, nothing to free or to trim.
@@ -297,7 +293,7 @@ BigInt& BigInt::operator=(const BigInt& other) {
     return *this;
 }
 
-BigInt& BigInt::operator=(BigInt&& other) noexcept {
+BigInt& BigInt::AssignMoved(BigInt&& other) noexcept {
     if (this == &other) {
         return *this;
     }
@@ -370,12 +366,40 @@ BigInt::operator float() const {
 }
 
 void BigInt::Add(const BigInt& a, const BigInt& b, bool subtract) {
-    if (IsLocal() && std::max(mpz_size(a.Raw()), mpz_size(b.Raw())) < LOCAL_LIMBS)
+    if (IsLocal() && OneLimbAtMost(a) && OneLimbAtMost(b))
+        AddOneLimb(a, b, subtract);
+    else if (IsLocal() && std::max(mpz_size(a.Raw()), mpz_size(b.Raw())) < LOCAL_LIMBS)
         AddLocal(a, b, subtract);
     else if (subtract)
         mpz_sub(Owned(), a.Raw(), b.Raw());
     else
         mpz_add(Owned(), a.Raw(), b.Raw());
+}
+
+// The battle's sums: a limb at most each, worked out in registers.
+void BigInt::AddOneLimb(const BigInt& a, const BigInt& b, bool subtract) {
+    int aSize = a.Raw()->_mp_size, bSize = b.Raw()->_mp_size;
+    mp_limb_t x = aSize == 0 ? 0 : Limbs(a.Raw())[0], y = bSize == 0 ? 0 : Limbs(b.Raw())[0];
+    bool xNegative = aSize < 0, yNegative = (bSize < 0) != subtract;
+    // Zero takes the other's sign, so that only two signs meet.
+    if (bSize == 0)
+        yNegative = xNegative;
+    else if (aSize == 0)
+        xNegative = yNegative;
+    bool negative = xNegative;
+    int size = 1;
+    if (xNegative == yNegative) {
+        bool carry = __builtin_add_overflow(x, y, &local[0]);
+        local[1] = 1;
+        size = carry ? 2 : local[0] != 0;
+    } else if (x >= y) {
+        local[0] = x - y;
+        size = local[0] != 0;
+    } else {
+        local[0] = y - x;
+        negative = yNegative;
+    }
+    PointAtLocal(negative ? -size : size);
 }
 
 void BigInt::AddLocal(const BigInt& a, const BigInt& b, bool subtract) {

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class BigInt {
 public:
@@ -25,11 +26,31 @@ public:
     explicit BigInt(float v);
     explicit BigInt(double v);
 
-    // Copies and moves of numbers up to LOCAL_LIMBS limbs never touch the heap.
-    BigInt(const BigInt& other);
+    // Copies and moves of numbers up to LOCAL_LIMBS limbs never touch the heap; those of one limb,
+    // nearly all of a game's, make no call at all.
+    BigInt(const BigInt& other) {
+        if (other.IsLocal() && OneLimbAtMost(other)) {
+            local[0] = other.local[0];
+            PointAtLocal(other.Raw()->_mp_size);
+        } else {
+            CopyFrom(other);
+        }
+    }
     BigInt(BigInt&& other) noexcept;
-    BigInt& operator=(const BigInt& other);
-    BigInt& operator=(BigInt&& other) noexcept;
+    BigInt& operator=(const BigInt& other) {
+        if (IsLocal() && other.IsLocal() && OneLimbAtMost(other)) {
+            CopyOneLimb(other);
+            return *this;
+        }
+        return Assign(other);
+    }
+    BigInt& operator=(BigInt&& other) noexcept {
+        if (IsLocal() && other.IsLocal() && OneLimbAtMost(other)) {
+            CopyOneLimb(other);
+            return *this;
+        }
+        return AssignMoved(std::move(other));
+    }
     ~BigInt() { Release(); }
 
     // The nearest representable value, ties to even; beyond the range, infinity of the value's sign.
@@ -50,7 +71,13 @@ public:
     BigInt operator++(int);
 
     // Comparison, also against plain integers without building a temporary BigInt.
-    friend bool operator==(const BigInt& a, const BigInt& b) { return mpz_cmp(a.Raw(), b.Raw()) == 0; }
+    friend bool operator==(const BigInt& a, const BigInt& b) {
+        if (a.Raw()->_mp_size != b.Raw()->_mp_size) {
+            return false;
+        }
+        return OneLimbAtMost(a) ? a.Raw()->_mp_size == 0 || a.Raw()->_mp_d[0] == b.Raw()->_mp_d[0]
+                                : mpz_cmp(a.Raw(), b.Raw()) == 0;
+    }
     friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
         return mpz_cmp(a.Raw(), b.Raw()) <=> 0;
     }
@@ -106,6 +133,17 @@ private:
 
     mpz_srcptr Raw() const { return value.get_mpz_t(); }
     bool IsLocal() const { return Raw()->_mp_d == local; }
+    static bool OneLimbAtMost(const BigInt& v) {
+        int size = v.Raw()->_mp_size;
+        return size >= -1 && size <= 1;
+    }
+    // From a local `other` of one limb at most into a local *this.
+    void CopyOneLimb(const BigInt& other) {
+        local[0] = other.local[0];
+        value.get_mpz_t()->_mp_size = other.Raw()->_mp_size;
+    }
+    BigInt& Assign(const BigInt& other);
+    BigInt& AssignMoved(BigInt&& other) noexcept;
     void PointAtLocal(int signedSize) {
         mpz_ptr z = value.get_mpz_t();
         z->_mp_alloc = 0;
@@ -137,6 +175,7 @@ private:
     // Into `local`, for results known to fit: AddLocal may write over a or b, the other two need a
     // fresh *this.
     void AddLocal(const BigInt& a, const BigInt& b, bool subtract);
+    void AddOneLimb(const BigInt& a, const BigInt& b, bool subtract);
     void MultiplyLocal(const BigInt& a, const BigInt& b);
     void DivideLocal(const BigInt& a, const BigInt& b);
 

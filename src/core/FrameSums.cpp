@@ -3,27 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cmath>
 #include <deque>
-#include <optional>
 #include <type_traits>
 #include <vector>
-
-namespace {
-// The game's timers start over at 0 and count a few minutes at most, so the sums of one frame
-// length from 0 are worked out once, as far as a timer is seen to go; a timer that stands on them
-// is jumped over many frames by looking its place up.
-constexpr size_t MOST_SUMS = size_t{1} << 17;  // over half an hour of frames at 60 a second
-// Longest stretch counted frame by frame; a longer one is answered in parts.
-constexpr uint64_t MOST_COUNTED = uint64_t{1} << 16;
-// Whole numbers a double holds exactly.
-constexpr double EXACT_WHOLE = 0x1p53;
 
 // values[i]: i frames of dt added one by one to 0. They rise strictly; `still` once one frame more
 // adds nothing, so that every later sum is the last one. A timer is looked up again where its last
 // jump left it, or a frame after it, so the places of the sums lately looked up or jumped to, and of
 // the sums after them, are kept by their bits.
-struct Sums {
+struct FrameSums::Table {
     static constexpr int RECENT_BITS = 8;
     float dt;
     std::vector<float> values{0.0f};
@@ -35,6 +25,18 @@ struct Sums {
     static size_t Slot(uint32_t bits) { return (bits * 2654435761u) >> (32 - RECENT_BITS); }
     std::pair<uint32_t, size_t>& RecentOf(uint32_t bits) { return recent[Slot(bits)]; }
 };
+
+namespace {
+// The game's timers start over at 0 and count a few minutes at most, so the sums of one frame
+// length from 0 are worked out once, as far as a timer is seen to go; a timer that stands on them
+// is jumped over many frames by looking its place up.
+constexpr size_t MOST_SUMS = size_t{1} << 17;  // over half an hour of frames at 60 a second
+// Longest stretch counted frame by frame; a longer one is answered in parts.
+constexpr uint64_t MOST_COUNTED = uint64_t{1} << 16;
+// Whole numbers a double holds exactly.
+constexpr double EXACT_WHOLE = 0x1p53;
+
+using Sums = FrameSums::Table;
 
 bool Steps(float dt) {
     return dt > 0 && std::isfinite(dt);
@@ -99,19 +101,23 @@ std::vector<float>::const_iterator Search(const Sums& sums, float timer) {
     return std::lower_bound(values.begin(), values.end(), timer);
 }
 
+// A place answered as a plain number, OFF_THE_SUMS for none: a place is looked up several times a
+// frame, and a std::optional<size_t> answer costs a stall each time it is read back.
+constexpr size_t OFF_THE_SUMS = SIZE_MAX;
+
 // Where the timer stands on the sums, when it is one of them.
-std::optional<size_t> PlaceOf(Sums& sums, float timer) {
+size_t PlaceOf(Sums& sums, float timer) {
     auto bits = std::bit_cast<uint32_t>(timer);
     if (const auto& [known, place] = sums.RecentOf(bits); place > 0 && known == bits) {
         return place - 1;
     }
     if (!(timer >= 0)) {
-        return std::nullopt;  // below every sum, or not a number
+        return OFF_THE_SUMS;  // below every sum, or not a number
     }
     GrowTo(sums, timer);
     auto at = Search(sums, timer);
     if (at == sums.values.end() || *at != timer) {
-        return std::nullopt;
+        return OFF_THE_SUMS;
     }
     auto place = static_cast<size_t>(at - sums.values.begin());
     Remember(sums, place);
@@ -132,6 +138,57 @@ size_t Reaching(Sums& sums, float mark) {
     if (reached < sums.values.size()) {
         known = bits;
         place = reached + 1;
+    }
+    return reached;
+}
+
+// The sums of dt, those of the place when it stands on them.
+Sums& SumsFor(float dt, const FrameSums::Place& place) {
+    if (place.table && place.dtBits == std::bit_cast<uint32_t>(dt)) {
+        return *place.table;
+    }
+    return SumsOf(dt);
+}
+
+// The place of a timer that is the sum of `frames` frames, with the sum of one more when it is known.
+void Keep(FrameSums::Place& place, Sums& sums, size_t frames) {
+    if (place.table != &sums) {
+        place = {};
+        place.table = &sums;
+        place.dtBits = std::bit_cast<uint32_t>(sums.dt);
+    }
+    place.frames = static_cast<uint32_t>(frames);
+    place.timerBits = std::bit_cast<uint32_t>(sums.values[frames]);
+    place.hasNext = frames + 1 < sums.values.size();
+    place.nextBits = place.hasNext ? std::bit_cast<uint32_t>(sums.values[frames + 1]) : 0;
+}
+
+// Where the timer stands: where its place says, or else where a search finds it.
+size_t PlaceFrom(Sums& sums, float timer, FrameSums::Place& place) {
+    if (place.table == &sums) {
+        if (uint32_t frames = place.FramesTo(timer); frames != FrameSums::Place::UNKNOWN) {
+            if (frames != place.frames) {
+                Keep(place, sums, frames);
+            }
+            return frames;
+        }
+    }
+    size_t found = std::bit_cast<uint32_t>(timer) == 0 ? 0 : PlaceOf(sums, timer);
+    if (found != OFF_THE_SUMS) {
+        Keep(place, sums, found);
+    }
+    return found;
+}
+
+size_t ReachingFrom(Sums& sums, float mark, FrameSums::Place& place) {
+    auto bits = std::bit_cast<uint32_t>(mark);
+    if (place.table == &sums && place.reached > 0 && place.markBits == bits) {
+        return place.reached - 1;
+    }
+    size_t reached = Reaching(sums, mark);
+    if (place.table == &sums && reached < sums.values.size()) {
+        place.markBits = bits;
+        place.reached = static_cast<uint32_t>(reached + 1);
     }
     return reached;
 }
@@ -173,6 +230,11 @@ T AddOneByOne(T timer, float dt, uint64_t frames) {
 }  // namespace
 
 uint64_t FrameSums::FramesShortOf(float timer, float dt, float mark, uint64_t most) {
+    Place place;
+    return FramesShortOf(timer, dt, mark, most, place);
+}
+
+uint64_t FrameSums::FramesShortOfSearched(float timer, float dt, float mark, uint64_t most, Place& place) {
     if (most == 0) {
         return 0;
     }
@@ -180,13 +242,13 @@ uint64_t FrameSums::FramesShortOf(float timer, float dt, float mark, uint64_t mo
         return most;  // never at or past the mark
     }
     if (Steps(dt)) {
-        Sums& sums = SumsOf(dt);
-        if (std::optional<size_t> place = PlaceOf(sums, timer)) {
-            size_t reached = Reaching(sums, mark);
+        Sums& sums = SumsFor(dt, place);
+        if (size_t at = PlaceFrom(sums, timer, place); at != OFF_THE_SUMS) {
+            size_t reached = ReachingFrom(sums, mark, place);
             if (reached == sums.values.size() && sums.still) {
                 return most;
             }
-            return reached > *place ? std::min(most, static_cast<uint64_t>(reached - *place - 1)) : 0;
+            return reached > at ? std::min(most, static_cast<uint64_t>(reached - at - 1)) : 0;
         }
     }
     return CountShortOf(timer, dt, mark, most);
@@ -202,17 +264,22 @@ uint64_t FrameSums::FramesShortOf(double timer, float dt, double mark, uint64_t 
     return CountShortOf(timer, dt, mark, most);
 }
 
-float FrameSums::After(float timer, float dt, uint64_t frames) {
+namespace {
+// A timer without a place of its own is found again by its bits: where it lands is remembered.
+float AfterFrom(float timer, float dt, uint64_t frames, FrameSums::Place& place, bool remember) {
     if (frames == 0) {
         return timer;
     }
     if (Steps(dt)) {
-        Sums& sums = SumsOf(dt);
-        if (std::optional<size_t> place = PlaceOf(sums, timer); place && frames < MOST_SUMS) {
-            uint64_t wanted = *place + frames;
-            GrowToCount(sums, wanted);
+        Sums& sums = SumsFor(dt, place);
+        if (size_t at = PlaceFrom(sums, timer, place); at != OFF_THE_SUMS && frames < MOST_SUMS) {
+            uint64_t wanted = at + frames;
+            GrowToCount(sums, wanted + 1);  // and the sum after it, where the next frame step leaves it
             if (wanted < sums.values.size()) {
-                Remember(sums, wanted);
+                if (remember) {
+                    Remember(sums, wanted);
+                }
+                Keep(place, sums, wanted);
                 return sums.values[wanted];
             }
             timer = sums.values.back();
@@ -221,27 +288,89 @@ float FrameSums::After(float timer, float dt, uint64_t frames) {
     }
     return AddOneByOne(timer, dt, frames);
 }
+}  // namespace
 
-// A float frame length is an odd whole number of some power of two, its grain. While the clock is a
-// whole number of grains below 2^53 of them, adding a frame is exact: the sum of many frames is a
-// multiplication.
-double FrameSums::After(double timer, float dt, uint64_t frames) {
-    if (frames == 0) {
-        return timer;
-    }
-    if (Steps(dt) && std::isnormal(dt) && timer >= 0) {
-        int exponent = 0;
-        std::frexp(dt, &exponent);
-        double grain = std::ldexp(1.0, exponent - 24);
-        auto step = static_cast<uint64_t>(static_cast<double>(dt) / grain);
-        double grains = timer / grain;
-        if (grains < EXACT_WHOLE && grains == std::floor(grains)) {
-            auto start = static_cast<uint64_t>(grains);
-            uint64_t room = (static_cast<uint64_t>(EXACT_WHOLE) - start) / step;
-            if (frames < room) {
-                return static_cast<double>(start + frames * step) * grain;
+float FrameSums::After(float timer, float dt, uint64_t frames) {
+    Place place;
+    return AfterFrom(timer, dt, frames, place, true);
+}
+
+float FrameSums::After(float timer, float dt, uint64_t frames, Place& place) {
+    if (place.table && place.dtBits == std::bit_cast<uint32_t>(dt) && frames < MOST_SUMS) {
+        if (uint32_t at = place.FramesTo(timer); at != Place::UNKNOWN) {
+            Sums& sums = *place.table;
+            uint64_t wanted = at + frames;
+            GrowToCount(sums, wanted + 1);
+            if (wanted < sums.values.size()) {
+                Keep(place, sums, wanted);
+                return sums.values[wanted];
             }
         }
     }
-    return AddOneByOne(timer, dt, frames);
+    return AfterFrom(timer, dt, frames, place, false);
+}
+
+namespace {
+// A float frame length is an odd whole number of some power of two, its grain. While the clock is a
+// whole number of grains below 2^53 of them, adding a frame is exact: a stretch of frames is a
+// multiplication. Answers how many frames it took the clock on, none when it is not on the grains.
+uint64_t ExactStretch(double& timer, float dt, uint64_t frames) {
+    int exponent = 0;
+    std::frexp(dt, &exponent);
+    double grain = std::ldexp(1.0, exponent - 24);
+    auto step = static_cast<uint64_t>(static_cast<double>(dt) / grain);
+    double grains = timer / grain;
+    if (!(grains < EXACT_WHOLE && grains == std::floor(grains))) {
+        return 0;
+    }
+    auto start = static_cast<uint64_t>(grains);
+    uint64_t taken = std::min(frames, (static_cast<uint64_t>(EXACT_WHOLE) - start) / step);
+    timer = static_cast<double>(start + taken * step) * grain;
+    return taken;
+}
+
+// Past that, a frame adds dt rounded to the clock's last place, which is the same for every double
+// between two powers of two: within them each frame adds the same amount once a tie between two
+// neighbours has been settled to the even one, which the first frame there does. So the clock takes
+// two frames one by one, then as many as keep their sums below the next power of two at once.
+// Answers how many frames it took the clock on.
+uint64_t RoundedStretch(double& timer, float dt, uint64_t frames) {
+    double before = timer;
+    timer += dt;
+    if (frames == 1 || SameBits(timer, before)) {
+        return SameBits(timer, before) ? frames : 1;  // a clock that stands still stands for good
+    }
+    int power = 0, second = 0;
+    std::frexp(timer, &power);
+    timer += dt;
+    std::frexp(timer, &second);
+    if (frames == 2 || second != power) {
+        return 2;
+    }
+    // In units of the last place: the clock at m, each frame adding q (as the next one does), a
+    // frame's dt being s.
+    double unit = std::ldexp(1.0, power - 53);
+    auto m = static_cast<uint64_t>(timer / unit);
+    auto q = static_cast<uint64_t>((timer + dt - timer) / unit);
+    auto s = static_cast<uint64_t>(std::ceil(std::ldexp(static_cast<double>(dt), 53 - power)));
+    constexpr auto TOP = static_cast<uint64_t>(EXACT_WHOLE);  // the next power of two, in units
+    if (q == 0 || m + s > TOP) {
+        return 2;
+    }
+    // The frame from m + j * q keeps its sum below the next power of two while m + j * q + s <= TOP.
+    uint64_t taken = std::min(frames - 2, (TOP - s - m) / q + 1);
+    timer = static_cast<double>(m + taken * q) * unit;
+    return 2 + taken;
+}
+}  // namespace
+
+double FrameSums::After(double timer, float dt, uint64_t frames) {
+    if (!(Steps(dt) && std::isnormal(dt) && timer >= 0)) {
+        return AddOneByOne(timer, dt, frames);
+    }
+    while (frames > 0) {
+        uint64_t taken = ExactStretch(timer, dt, frames);
+        frames -= taken > 0 ? taken : RoundedStretch(timer, dt, frames);
+    }
+    return timer;
 }

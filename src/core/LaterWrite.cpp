@@ -1,12 +1,9 @@
 #include "core/LaterWrite.h"
 
-void LaterWrite::Into(Widget* widget) {
-    if (!widget || widget->WritesLater(*this)) {
-        return;
-    }
+void LaterWrite::IntoAnother(Widget& widget) {
     Settle();
-    target = widget;
-    widget->WriteLater(*this);
+    target = &widget;
+    widget.WriteLater(*this);
 }
 
 void LaterWrite::Settle() {

@@ -1,6 +1,7 @@
 #include "core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/FrameSums.h"
@@ -186,10 +187,25 @@ void Scene::Quit() {
     });
 }
 
-void Scene::Tick(float dt) {
+double Scene::Time() const {
+    if (uncounted > 0) {
+        time = FrameSums::After(time, deltaTime, uncounted);
+        uncounted = 0;
+    }
+    return time;
+}
+
+void Scene::CountFrames(float dt, uint64_t frames) {
+    if (uncounted > 0 && std::bit_cast<uint32_t>(dt) != std::bit_cast<uint32_t>(deltaTime)) {
+        Time();
+    }
     deltaTime = dt;
-    time += dt;
-    ++frameCount;
+    uncounted += frames;
+    frameCount += frames;
+}
+
+void Scene::Tick(float dt) {
+    CountFrames(dt, 1);
     if (!waitingToStart.empty()) {
         RunStarts();
     }
@@ -223,7 +239,7 @@ uint64_t Scene::QuietFrames(float dt, uint64_t most) const {
         if (!promise.wakeAt || promise.ready) {
             return 0;  // wakes next frame, or on a condition nobody can tell ahead
         }
-        quiet = FrameSums::FramesShortOf(time, dt, *promise.wakeAt, quiet);
+        quiet = FrameSums::FramesShortOf(Time(), dt, *promise.wakeAt, quiet);
     }
     for (const Component* component : updating) {
         if (quiet == 0) {
@@ -240,9 +256,7 @@ void Scene::PassQuietFrames(float dt, uint64_t frames) {
     if (frames == 0) {
         return;
     }
-    deltaTime = dt;
-    time = FrameSums::After(time, dt, frames);
-    frameCount += frames;
+    CountFrames(dt, frames);
     for (Component* component : updating) {
         if (component->IsActiveAndEnabled()) {
             component->PassQuietFrames(dt, frames);
@@ -312,7 +326,7 @@ void Scene::RunRoutines() {
             continue;
         }
         auto& promise = running.handle.promise();
-        if ((promise.wakeAt && !(time >= *promise.wakeAt)) || (promise.ready && !promise.ready())) {
+        if ((promise.wakeAt && !(Time() >= *promise.wakeAt)) || (promise.ready && !promise.ready())) {
             continue;
         }
         promise.wakeAt.reset();

@@ -68,7 +68,8 @@ public:
     uint64_t QuietFrames(float dt, uint64_t most) const;
     void PassQuietFrames(float dt, uint64_t frames);
     float DeltaTime() const { return deltaTime; }
-    double Time() const { return time; }
+    // The game time: the frames' lengths added one by one, as a double.
+    double Time() const;
     uint64_t FrameCount() const { return frameCount; }
 
     // Lookups over live objects (active and not destroyed).
@@ -141,7 +142,12 @@ private:
     int pendingLoad = -1;
     bool quitRequested = false;
     float deltaTime = 0.0f;
-    double time = 0.0;
+    // The clock is the sum of the frames up to some frame, and the frames of deltaTime after it,
+    // which are added up when the clock is read: most runs never read it (no routine waits), and
+    // one of a year would otherwise add every frame of its quiet stretches.
+    void CountFrames(float dt, uint64_t frames);
+    mutable double time = 0.0;
+    mutable uint64_t uncounted = 0;
     uint64_t frameCount = 0;
     uint64_t structureVersion = 0;
 };

@@ -180,8 +180,8 @@ uint64_t OnLineMgr::QuietFrames(float dt, uint64_t most) const {
         return most;
     }
     uint64_t quiet =
-        tempTime < SAMPLE_SECONDS ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most) : most;
-    return currentTime < TRIM_SECONDS ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet)
+        tempTime < SAMPLE_SECONDS ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most, samplePlace) : most;
+    return currentTime < TRIM_SECONDS ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet, trimPlace)
                                       : quiet;
 }
 
@@ -190,10 +190,10 @@ void OnLineMgr::PassQuietFrames(float dt, uint64_t frames) {
         return;
     }
     if (tempTime < SAMPLE_SECONDS) {
-        tempTime = FrameSums::After(tempTime, dt, frames);
+        tempTime = FrameSums::After(tempTime, dt, frames, samplePlace);
     }
     if (currentTime < TRIM_SECONDS) {
-        currentTime = FrameSums::After(currentTime, dt, frames);
+        currentTime = FrameSums::After(currentTime, dt, frames, trimPlace);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/BigInt.h"
 #include "core/Clock.h"
 #include "core/Component.h"
+#include "core/FrameSums.h"
 #include "core/LaterWrite.h"
 #include "core/RecordFields.h"
 #include "core/StaticFields.h"
@@ -111,4 +112,6 @@ private:
     std::shared_ptr<AwayBattle> awayBattle;
 
     static const StaticFields classFields;
+    // Where each timer stands among the sums of the frames it counted, for the jumps over quiet frames.
+    mutable FrameSums::Place samplePlace, trimPlace;
 };

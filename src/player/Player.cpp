@@ -24,6 +24,19 @@ BigInt Player::Clamped(const BigInt& stored) {
     return stored >= 100 ? BigInt(100) : stored;
 }
 
+int32_t Player::ClampedPercent(const BigInt& stored) {
+    if (stored <= 0) {
+        return 0;
+    }
+    return stored >= 100 ? 100 : static_cast<int32_t>(stored.Value().get_si());
+}
+
+std::array<int32_t, 6> Player::SidePercentages() {
+    return {ClampedPercent(additionalPierceArmor),     ClampedPercent(additionalExtraDamage),
+            ClampedPercent(additionalLifeSteal),       ClampedPercent(additionalThornsDamage),
+            ClampedPercent(additionalDamageReduction), ClampedPercent(additionalCriticalStrike)};
+}
+
 void Player::AddClamped(BigInt& total, const BigInt& value) {
     total = Clamped(total) + value;
 }

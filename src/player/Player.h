@@ -2,6 +2,8 @@
 // and writes the player directly; the component itself only marks its home.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -76,6 +78,9 @@ public:
     static void SetAdditionalThornsDamage(const BigInt& v) { additionalThornsDamage = v; }
     static void SetAdditionalDamageReduction(const BigInt& v) { additionalDamageReduction = v; }
     static void SetAdditionalCriticalStrike(const BigInt& v) { additionalCriticalStrike = v; }
+    // The same six readings as plain numbers, in that order (the status display shows them each time
+    // it is refreshed).
+    static std::array<int32_t, 6> SidePercentages();
 
     // The item worn in a slot, or none.
     static EquipmentPtr GetEquipmentByEquipmentType(EquipmentType type);
@@ -104,6 +109,7 @@ public:
 
 private:
     static BigInt Clamped(const BigInt& stored);
+    static int32_t ClampedPercent(const BigInt& stored);
     // Adds to a side-attribute total through its 0..100 reading.
     static void AddClamped(BigInt& total, const BigInt& value);
 

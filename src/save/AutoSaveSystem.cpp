@@ -68,14 +68,15 @@ void AutoSaveSystem::Update() {
 }
 
 uint64_t AutoSaveSystem::QuietFrames(float dt, uint64_t most) const {
-    return battleSystem && !FightingAway() ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most)
-                                           : most;
+    return battleSystem && !FightingAway()
+               ? FrameSums::FramesShortOf(saveTimer, dt, saveInterval, most, savePlace)
+               : most;
 }
 
 void AutoSaveSystem::PassQuietFrames(float dt, uint64_t frames) {
     if (battleSystem && !FightingAway()) {
-        saveTimer = FrameSums::After(saveTimer, dt, frames);
-        backupTimer = FrameSums::After(backupTimer, dt, frames);
+        saveTimer = FrameSums::After(saveTimer, dt, frames, savePlace);
+        backupTimer = FrameSums::After(backupTimer, dt, frames, backupPlace);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/Component.h"
 #include "core/Enums.h"
 #include "core/Event.h"
+#include "core/FrameSums.h"
 #include "core/RecordFields.h"
 #include "save/GameData.h"
 #include "save/ItemTexts.h"
@@ -114,6 +115,8 @@ private:
     void ShowSaveFailure();
 
     std::string saveFailure;
+    // Where each timer stands among the sums of the frames it counted, for the jumps over quiet frames.
+    mutable FrameSums::Place savePlace, backupPlace;
     // Set when the store could not be read at sign-in: the account's save stays as it is.
     std::string unreadableStore;
 

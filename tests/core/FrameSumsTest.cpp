@@ -79,6 +79,47 @@ TEST(FrameSums, AFloatTimerJumpsToWhereAddingFrameByFrameLeavesItAndNeverPastIts
     }
 }
 
+// A component keeps its timer's place between looks: whatever happens to the timer meanwhile (its
+// frame steps, jumps, a reset, a write from outside, another frame length, a new mark), the place
+// answers as a timer looked up afresh.
+TEST(FrameSums, ATimersKeptPlaceAnswersAsAFreshLookUpWhateverHappenedToTheTimer) {
+    FrameSums::Place place;
+    float timer = 0;
+    float mark = 1.0f;
+    float dt = 1.0f / 60;
+    for (int step = 0; step < 4000; ++step) {
+        switch (step * 7919 % 11) {
+            case 0:
+                timer = 0;
+                break;
+            case 1:
+                timer = 0.37f + static_cast<float>(step % 13) / 7;  // a test or a script sets it
+                break;
+            case 2:
+                mark = step % 2 == 0 ? 1.0f : 0.5f;  // the attack speed changed
+                break;
+            case 3:
+                dt = step % 3 == 0 ? 1.0f / 60 : 1.0f / 30;
+                break;
+            case 4:
+            case 5: {
+                uint64_t frames = static_cast<uint64_t>(step % 97);
+                float expected = OneByOne(timer, dt, frames);
+                timer = FrameSums::After(timer, dt, frames, place);
+                ASSERT_TRUE(SameBits(timer, expected)) << "step " << step;
+                break;
+            }
+            default:
+                timer += dt;  // the component's own frame step
+                break;
+        }
+        uint64_t most = 1 + static_cast<uint64_t>(step % 200);
+        ASSERT_EQ(FrameSums::FramesShortOf(timer, dt, mark, most, place),
+                  FrameSums::FramesShortOf(timer, dt, mark, most))
+            << "step " << step;
+    }
+}
+
 TEST(FrameSums, TheSceneClockJumpsExactlyAsFramesAddUpOnItEvenPastWhereADoubleStopsBeingExact) {
     struct ClockCase {
         double time;
@@ -88,7 +129,16 @@ TEST(FrameSums, TheSceneClockJumpsExactlyAsFramesAddUpOnItEvenPastWhereADoubleSt
     for (auto [time, dt, frames] :
          {ClockCase{0, 1.0f / 60, 5'184'000}, ClockCase{0.1, 1.0f / 60, 1000},
           ClockCase{0x1p24 - 10, 1.0f / 60, 2000}, ClockCase{0x1p25, 1.0f / 60, 1000},
-          ClockCase{123.456, 0.3f, 777}, ClockCase{0, 1e-30f, 1000}, ClockCase{-1, 1.0f / 60, 100}}) {
+          ClockCase{123.456, 0.3f, 777}, ClockCase{0, 1e-30f, 1000}, ClockCase{-1, 1.0f / 60, 100},
+          // Long stretches past 2^24 s (194 days at 60 frames a second), where a frame no longer adds
+          // exactly: across powers of two, where a frame's sum ties between two doubles (from 2^24
+          // to 2^25 at 1/60 s) and where it does not.
+          ClockCase{0x1p24 - 1000, 1.0f / 60, 10'000'000}, ClockCase{0x1p25 - 0.5, 1.0f / 60, 3'000'000},
+          ClockCase{0x1p30 + 0.25, 1.0f / 60, 5'000'000}, ClockCase{0x1p40 - 7, 0.3f, 1'000'000},
+          ClockCase{0x1p50, 1.0f / 60, 1000}, ClockCase{0x1p52 - 1, 3.0f, 100'000},
+          // Off the frame length's grains just below a power of two, so that the first frame past it
+          // lands on an odd last place.
+          ClockCase{0x1.fffffd5ddddbfp+23, 1.0f / 60, 155'994}}) {
         EXPECT_TRUE(SameBits(FrameSums::After(time, dt, frames), OneByOne(time, dt, frames)))
             << time << " + " << frames << " x " << dt;
     }
