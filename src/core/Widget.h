@@ -36,6 +36,9 @@ public:
         Settle();
         return version;
     }
+    // Whether the widget may read otherwise than at change counter `seen`, without making a write
+    // held back: the view asks this of every widget each frame, hidden ones too.
+    bool MayDifferFrom(uint64_t seen) const { return later || version != seen; }
     // Holds the next write back with `writer` until the widget is read or written otherwise; a write
     // another writer held back here, or this writer elsewhere, is made first.
     void WriteLater(Writer& writer);

@@ -22,6 +22,8 @@ public:
             Redraw();
         }
     }
+    // Whether Refresh may have something to redraw; cheap, and makes no held-back write.
+    bool MayNeedRedraw() const { return widget->MayDifferFrom(drawnVersion); }
     // Redraws from the widget as it stands.
     void Redraw();
 

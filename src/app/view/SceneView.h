@@ -29,9 +29,10 @@ public:
         if (scene.StructureVersion() != seenStructure) {
             Resync();
         }
-        // What cannot be seen (a hidden tab, a screen under a box over it) is drawn once it can.
+        // What cannot be seen (a hidden tab, a screen under a box over it) is drawn once it can; what
+        // has not changed costs no walk up the widget tree.
         for (ControlBinding& binding : bindings) {
-            if (binding.Control()->isVisibleTo(rootNode.inner)) {
+            if (binding.MayNeedRedraw() && binding.Control()->isVisibleTo(rootNode.inner)) {
                 binding.Refresh();
             }
         }
