@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
-# FORMAT-CHECK-PENDING
+tools/check-format.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release-checks -j "$jobs"

@@ -14,8 +14,9 @@ void APIClient::OnGUI(Gui& gui) {
     if (gui.Button({x, 30, a * 0.5f, static_cast<float>(b)}, "返回", FONT_SIZE)) {
         GetScene().LoadScene(LoginPanel::FIRST_SCENE);
     }
-    if (gui.Button({x, static_cast<float>(b + 50), static_cast<float>(a), static_cast<float>(b)}, "无服务器兑换",
-                   FONT_SIZE)) {
-        StartCoroutine(CDKClientMgr::SendAndLog(CDKClientMgr(nonceStr, giftCode, characterId), GetServices()));
+    if (gui.Button({x, static_cast<float>(b + 50), static_cast<float>(a), static_cast<float>(b)},
+                   "无服务器兑换", FONT_SIZE)) {
+        StartCoroutine(
+            CDKClientMgr::SendAndLog(CDKClientMgr(nonceStr, giftCode, characterId), GetServices()));
     }
 }

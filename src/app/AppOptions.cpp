@@ -161,8 +161,9 @@ void AddModeSettings(CLI::App& app, AppOptions& options, const Modes& modes, std
         ->type_name("N")
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
         ->needs(modes.screenshot);
-    app.add_option("--size", sizeText,
-                   "the window's size in pixels (WxH or W×H), for the window, --screenshot or --script --window")
+    app.add_option(
+           "--size", sizeText,
+           "the window's size in pixels (WxH or W×H), for the window, --screenshot or --script --window")
         ->type_name("WxH")
         ->check(WindowSize())
         ->excludes(modes.headless);

@@ -33,8 +33,8 @@ std::optional<int> CheckDisplay(AppOptions& options) {
         return std::nullopt;
     }
     if (options.mode != AppOptions::Mode::Window) {
-        std::cerr << "idle-rpg: no display for the " << (scriptWindow ? "script's window" : "screenshot") << " ("
-                  << *problem << "); QT_QPA_PLATFORM=offscreen draws without one\n";
+        std::cerr << "idle-rpg: no display for the " << (scriptWindow ? "script's window" : "screenshot")
+                  << " (" << *problem << "); QT_QPA_PLATFORM=offscreen draws without one\n";
         return AppOptions::EXIT_FAILED;
     }
     // As without any display: the player still plays, in the terminal.

@@ -81,10 +81,10 @@ void BattleSystem::Update() {
 
 // Between attacks and samples a frame only counts its time.
 uint64_t BattleSystem::QuietFrames(float dt, uint64_t most) const {
-    uint64_t quiet = FrameSums::FramesShortOf(playerAttackTimer, dt, AttackInterval(BASE_PLAYER_ATTACK_INTERVAL),
-                                              most, playerAttackPlace);
-    quiet = FrameSums::FramesShortOf(monsterAttackTimer, dt, AttackInterval(BASE_MONSTER_ATTACK_INTERVAL), quiet,
-                                     monsterAttackPlace);
+    uint64_t quiet = FrameSums::FramesShortOf(
+        playerAttackTimer, dt, AttackInterval(BASE_PLAYER_ATTACK_INTERVAL), most, playerAttackPlace);
+    quiet = FrameSums::FramesShortOf(monsterAttackTimer, dt, AttackInterval(BASE_MONSTER_ATTACK_INTERVAL),
+                                     quiet, monsterAttackPlace);
     return FrameSums::FramesShortOf(minuteTimer, dt, minuteInterval, quiet, minutePlace);
 }
 

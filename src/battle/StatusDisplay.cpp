@@ -63,8 +63,9 @@ void WriteHealth(const BigInt& current, const BigInt& maximum, std::string& text
 
 StatusDisplay::StatusDisplay()
     : playerPanel(TextOf(made, values, WritePlayerPanel)),
-      starStones(TextOf(made, values,
-                        [](const Values& v, std::string& text) { AddLarge(text, "    升星石：", v.starStones); })),
+      starStones(
+          TextOf(made, values,
+                 [](const Values& v, std::string& text) { AddLarge(text, "    升星石：", v.starStones); })),
       statPoints(TextOf(made, values, WriteStatPoints)),
       monsterPanel(TextOf(made, values, WriteMonsterPanel)),
       dropChances(TextOf(made, values, WriteDropChances)),
@@ -101,8 +102,8 @@ void StatusDisplay::Show(const Widgets& widgets) {
 }
 
 void StatusDisplay::Settle() {
-    for (LaterWrite* part : {&playerPanel, &starStones, &statPoints, &monsterPanel, &dropChances, &bonuses, &attackSpeed,
-                             &playerHealth, &monsterHealth, &playerBar, &monsterBar}) {
+    for (LaterWrite* part : {&playerPanel, &starStones, &statPoints, &monsterPanel, &dropChances, &bonuses,
+                             &attackSpeed, &playerHealth, &monsterHealth, &playerBar, &monsterBar}) {
         part->Settle();
     }
 }

@@ -50,7 +50,7 @@ private:
     static void WriteDropChances(const Values& v, std::string& text);
     static void WriteBonuses(const Values& v, std::string& text);
 
-    LaterWrite playerPanel, starStones, statPoints, monsterPanel, dropChances, bonuses, attackSpeed, playerHealth,
-        monsterHealth, playerBar, monsterBar;
+    LaterWrite playerPanel, starStones, statPoints, monsterPanel, dropChances, bonuses, attackSpeed,
+        playerHealth, monsterHealth, playerBar, monsterBar;
     std::string made;  // where a text is put together
 };

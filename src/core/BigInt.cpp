@@ -75,11 +75,12 @@ size_t MostDigits(mpz_srcptr v) {
                              : mpz_sizeinbase(v, 10) + 2;
 }
 
+// A chunk below CHUNK as exactly CHUNK_DIGITS digits, leading zeros included.
 char* WriteChunk(char* at, mp_limb_t chunk) {
-    char digits[CHUNK_DIGITS + 1];
-    auto length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, chunk).ptr - digits);
-    at = std::fill_n(at, CHUNK_DIGITS - length, '0');
-    return std::copy_n(digits, length, at);
+    char* end = at + CHUNK_DIGITS;
+    for (char* digit = end; digit != at; chunk /= 10)
+        *--digit = static_cast<char>('0' + chunk % 10);
+    return end;
 }
 
 // The plain decimal text at `at`, with room for MostDigits; answers its end.

@@ -27,12 +27,12 @@ public:
 
         Table* table = nullptr;  // the sums of the frame length with these bits
         uint32_t dtBits = 0;
-        uint32_t frames = 0;      // the timer is the sum of this many frames,
-        uint32_t timerBits = 0;   // which has these bits,
-        uint32_t nextBits = 0;    // and the sum of one frame more these, when there is one
+        uint32_t frames = 0;     // the timer is the sum of this many frames,
+        uint32_t timerBits = 0;  // which has these bits,
+        uint32_t nextBits = 0;   // and the sum of one frame more these, when there is one
         bool hasNext = false;
-        uint32_t markBits = 0;    // the mark last asked about,
-        uint32_t reached = 0;     // the first sum at or past it: after this many frames less one; 0 none
+        uint32_t markBits = 0;  // the mark last asked about,
+        uint32_t reached = 0;   // the first sum at or past it: after this many frames less one; 0 none
     };
 
     // How many of the next `most` frames of dt a timer can count, one by one, and still be short of

@@ -179,10 +179,12 @@ uint64_t OnLineMgr::QuietFrames(float dt, uint64_t most) const {
     if (!isInit) {
         return most;
     }
-    uint64_t quiet =
-        tempTime < SAMPLE_SECONDS ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most, samplePlace) : most;
-    return currentTime < TRIM_SECONDS ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet, trimPlace)
-                                      : quiet;
+    uint64_t quiet = tempTime < SAMPLE_SECONDS
+                         ? FrameSums::FramesShortOf(tempTime, dt, SAMPLE_SECONDS, most, samplePlace)
+                         : most;
+    return currentTime < TRIM_SECONDS
+               ? FrameSums::FramesShortOf(currentTime, dt, TRIM_SECONDS, quiet, trimPlace)
+               : quiet;
 }
 
 void OnLineMgr::PassQuietFrames(float dt, uint64_t frames) {

@@ -43,13 +43,14 @@ RarityRoll RarityRollOf(MonsterRank rank) {
 // once from the system, so that naming a find neither asks the system for randomness at every kill
 // nor takes a draw from the engine's own randomness.
 std::string NewUuid() {
-    static std::mt19937_64 bits{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    static std::mt19937_64 bits{(static_cast<uint64_t>(std::random_device{}()) << 32) ^
+                                std::random_device{}()};
     uint64_t high = bits();
     uint64_t low = bits();
-    high = (high & ~0xF000ULL) | 0x4000ULL;                 // version 4
+    high = (high & ~0xF000ULL) | 0x4000ULL;                // version 4
     low = (low & ~(0xC000ULL << 48)) | (0x8000ULL << 48);  // the RFC 4122 variant
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
-                       low >> 48, low & 0xFFFFFFFFFFFFULL);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
+                       high & 0xFFFF, low >> 48, low & 0xFFFFFFFFFFFFULL);
 }
 
 // A side attribute is worth a multiple of the rarity number, so a Common item's is 0.

@@ -21,7 +21,8 @@ protected:
         services.record.settings = &settings;
         services.http.handler = [](HttpRequest& request) {
             request.ok = true;
-            request.responseText = R"({"success":true,"content_obj":[{"name":"金币","number":500}],"error":0})";
+            request.responseText =
+                R"({"success":true,"content_obj":[{"name":"金币","number":500}],"error":0})";
         };
         scene.AddScene(API_CLIENT_SCENE, BuildApiClientScene);
         scene.AddScene(0, [this](Scene&) { firstSceneBuilt = true; });

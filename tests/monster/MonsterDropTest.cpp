@@ -140,8 +140,8 @@ TEST_F(MonsterDrop, AFullDropDrawsEveryRollInOrder) {
     EXPECT_EQ(item->LifeSteal, 5);
     EXPECT_EQ(item->upgradeLevel, 0);
     EXPECT_EQ(item->ascendinglevelMax, 5);
-    EXPECT_TRUE(std::regex_match(item->id,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        item->id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << "a random identifier of version 4: " << item->id;
     EXPECT_EQ(lines, (std::vector<std::string>{"rank:Warrior", "副属性:LifeSteal 装备稀有度枚举：Uncommon"}));
 }

@@ -6,9 +6,9 @@
 #include "LogLines.h"
 #include "TempFolder.h"
 #include "core/Clock.h"
+#include "core/Services.h"
 #include "platform/LocalAccounts.h"
 #include "platform/SqlitePrefs.h"
-#include "core/Services.h"
 #include "support/FixedClock.h"
 #include "support/MemoryPrefs.h"
 

@@ -19,8 +19,8 @@ public:
     // The device's current account: someone is signed in already, so a game scene goes straight
     // into the game; a test of the login screen clears it.
     std::optional<Account> signedIn = Account{"token", "open-tester", "union-tester", "测试员", "", ""};
-    std::string currentError;         // the silent check fails with this when set
-    Account loginAccount;             // who signs in interactively
+    std::string currentError;  // the silent check fails with this when set
+    Account loginAccount;      // who signs in interactively
     bool loginCancelled = false;
     std::string loginError;
     std::string lastName;  // who signed in last on the device
