@@ -75,11 +75,28 @@ size_t MostDigits(mpz_srcptr v) {
                              : mpz_sizeinbase(v, 10) + 2;
 }
 
-// A chunk below CHUNK as exactly CHUNK_DIGITS digits, leading zeros included.
+// "00" to "99", two digits taken at once.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// A chunk below CHUNK as exactly CHUNK_DIGITS digits, leading zeros included, from the right.
 char* WriteChunk(char* at, mp_limb_t chunk) {
+    static_assert(CHUNK_DIGITS % 2 == 1);
     char* end = at + CHUNK_DIGITS;
-    for (char* digit = end; digit != at; chunk /= 10)
-        *--digit = static_cast<char>('0' + chunk % 10);
+    char* digit = end;
+    while (digit - at > 1) {
+        const char* pair = &DIGIT_PAIRS[2 * (chunk % 100)];
+        chunk /= 100;
+        *--digit = pair[1];
+        *--digit = pair[0];
+    }
+    *at = static_cast<char>('0' + chunk);
     return end;
 }
 
