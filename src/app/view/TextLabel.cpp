@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -124,8 +125,7 @@ TextLabel::TextLabel(QWidget* parent) : QWidget(parent), colours(&Theme::TextPal
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     Prepare(document, font());
-    Prepare(unwrapped, font());
-    unwrapped.setTextWidth(-1);
+    Prepare(measure, font());
 }
 
 void TextLabel::Show(const std::string& text, bool richText, const QColor& base) {
@@ -153,14 +153,13 @@ void TextLabel::Show(const std::string& text, bool richText, const QColor& base)
 void TextLabel::ShowWhole() {
     std::optional<Reading> reading = ReadingBefore();
     QString before = reading ? PlainText() : QString();
-    for (QTextDocument* laidOut : {&document, &unwrapped}) {
-        QTextCursor cursor(laidOut);
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
-        Write(cursor, source.text);
-        cursor.endEditBlock();
-    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    Write(cursor, source.text);
+    cursor.endEditBlock();
+    unwrappedLines.clear();
     Shown(reading, reading ? InsertedAbove(before, PlainText()) : 0);
 }
 
@@ -168,10 +167,9 @@ void TextLabel::Write(QTextCursor& cursor, std::string_view text) const {
     RichTextHtml::Insert(cursor, text, source.richText, source.base, *colours);
 }
 
-// Both documents hold one block per line of the text shown, laid out from its own markup.
+// The document holds one block per line of the text shown, laid out from its own markup.
 bool TextLabel::HoldsLines(const std::string& text) const {
-    int blocks = static_cast<int>(Breaks(text)) + 1;
-    return document.blockCount() == blocks && unwrapped.blockCount() == blocks;
+    return document.blockCount() == static_cast<int>(Breaks(text)) + 1;
 }
 
 // The lines in between stay laid out as they are. False, with nothing changed, when the new lines
@@ -184,16 +182,15 @@ bool TextLabel::ShowEnds(const std::string& text, size_t front, size_t backBreak
     int addedBreaks = static_cast<int>(Breaks(lines));
     std::optional<Reading> reading = ReadingBefore();
     bool shortened = text.size() - front < source.text.size();
-    for (QTextDocument* laidOut : {&document, &unwrapped}) {
-        if (shortened) {
-            EraseLastLines(*laidOut, backBreaks);
-        }
-        if (front > 0) {
-            QTextCursor cursor(laidOut);
-            cursor.beginEditBlock();
-            Write(cursor, lines);
-            cursor.endEditBlock();
-        }
+    ForgetUnwrappedEnds(front > 0 ? addedBreaks : 0, shortened ? backBreaks : 0, document.blockCount());
+    if (shortened) {
+        EraseLastLines(document, backBreaks);
+    }
+    if (front > 0) {
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        Write(cursor, lines);
+        cursor.endEditBlock();
     }
     if (!HoldsLines(text)) {
         source.text = text;
@@ -242,13 +239,14 @@ bool TextLabel::ShowChangedLines(const std::string& text) {
             continue;
         }
         changed.push_back(static_cast<int>(i));
-        for (QTextDocument* laidOut : {&document, &unwrapped}) {
-            QTextCursor cursor(laidOut->findBlockByNumber(static_cast<int>(i)));
-            cursor.beginEditBlock();
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            Write(cursor, now[i]);
-            cursor.endEditBlock();
+        QTextCursor cursor(document.findBlockByNumber(static_cast<int>(i)));
+        cursor.beginEditBlock();
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        Write(cursor, now[i]);
+        cursor.endEditBlock();
+        if (i < unwrappedLines.size()) {
+            unwrappedLines[i].reset();
         }
     }
     if (!HoldsLines(text)) {
@@ -357,20 +355,72 @@ int TextLabel::heightForWidth(int width) const {
 // At the text's unwrapped width or wider no line wraps, so its unwrapped height holds there: the
 // layouts' asking at the natural width lays nothing out again.
 qreal TextLabel::TextHeightAt(int width) const {
-    if (width >= unwrapped.idealWidth()) {
-        return unwrapped.size().height();
+    if (width != document.textWidth()) {
+        QSizeF whole = UnwrappedSize();
+        if (width >= whole.width()) {
+            return whole.height();
+        }
+        LayOutAt(width);
     }
-    LayOutAt(width);
     return document.size().height();
 }
 
 QSize TextLabel::sizeHint() const {
     if (!natural.isValid()) {
         QMargins margins = contentsMargins();
-        natural = QSize(Ceil(unwrapped.idealWidth()) + margins.left() + margins.right(),
-                        Ceil(unwrapped.size().height()) + margins.top() + margins.bottom());
+        QSizeF whole = UnwrappedSize();
+        natural = QSize(Ceil(whole.width()) + margins.left() + margins.right(),
+                        Ceil(whole.height()) + margins.top() + margins.bottom());
     }
     return natural + QSize(0, InsetHeight());
+}
+
+// The text unwrapped is as wide as its widest line and as high as its lines together, each line
+// laid out on its own.
+QSizeF TextLabel::UnwrappedSize() const {
+    if (!unwrapped) {
+        unwrappedLines.resize(static_cast<size_t>(document.blockCount()));
+        QSizeF whole(0, 0);
+        QTextBlock block = document.begin();
+        for (std::optional<QSizeF>& line : unwrappedLines) {
+            if (!line) {
+                line = UnwrappedLine(block);
+            }
+            whole = QSizeF(std::max(whole.width(), line->width()), whole.height() + line->height());
+            block = block.next();
+        }
+        unwrapped = whole;
+    }
+    return *unwrapped;
+}
+
+// A line that the document lays out on one line at its width is as it would be unwrapped; one that
+// wraps is laid out again alone, with its colours, without wrapping.
+QSizeF TextLabel::UnwrappedLine(const QTextBlock& block) const {
+    QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 1) {
+        return QSizeF(layout->lineAt(0).naturalTextWidth(), box.height());
+    }
+    QTextCursor from(block);
+    from.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCursor to(&measure);
+    to.select(QTextCursor::Document);
+    to.insertFragment(from.selection());
+    return QSizeF(measure.idealWidth(), measure.size().height());
+}
+
+// Lines put in front of the text and those taken from its end (of `blocksBefore`) are measured
+// anew, and so is the line that now ends the text.
+void TextLabel::ForgetUnwrappedEnds(size_t frontLines, size_t backBreaks, int blocksBefore) {
+    if (backBreaks > 0) {
+        size_t kept = static_cast<size_t>(std::max(0, blocksBefore - 1 - static_cast<int>(backBreaks)));
+        unwrappedLines.resize(std::min(unwrappedLines.size(), kept));
+    }
+    if (frontLines > 0 && !unwrappedLines.empty()) {
+        unwrappedLines.front().reset();  // the first line kept, now after the new ones
+        unwrappedLines.insert(unwrappedLines.begin(), frontLines, std::nullopt);
+    }
 }
 
 QSize TextLabel::minimumSizeHint() const {
@@ -424,7 +474,8 @@ void TextLabel::resizeEvent(QResizeEvent* event) {
 void TextLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         document.setDefaultFont(font());
-        unwrapped.setDefaultFont(font());
+        measure.setDefaultFont(font());
+        unwrappedLines.clear();
         Forget();
         updateGeometry();
         PlaceInset();
@@ -444,6 +495,7 @@ bool TextLabel::eventFilter(QObject* watched, QEvent* event) {
 
 void TextLabel::Forget() {
     heights.clear();
+    unwrapped.reset();
     natural = QSize();
 }
 

@@ -1,12 +1,14 @@
 // A game text in the window, wrapped to the width it gets. It keeps its laid-out document, its
-// heights per width and its unwrapped size, and a long text that changes only at its ends (the battle
-// log) has only the lines that came and went laid out.
+// heights per width and the unwrapped size of each line, and a long text that changes only at its
+// ends (the battle log) has only the lines that came and went laid out and measured.
 #pragma once
 
 #include <QPointer>
 #include <QScrollArea>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -80,6 +82,9 @@ private:
     bool Opaque();
     void LayOutAt(qreal width) const;
     qreal TextHeightAt(int width) const;
+    QSizeF UnwrappedSize() const;
+    QSizeF UnwrappedLine(const QTextBlock& block) const;
+    void ForgetUnwrappedEnds(size_t frontLines, size_t backBreaks, int blocksBefore);
     void Forget();
     int InsetHeight() const;
     // Where the widget inside goes, in document coordinates at the current width.
@@ -96,8 +101,11 @@ private:
 
     Source source;
     mutable QTextDocument document;
-    mutable QTextDocument unwrapped;  // the same text laid out without wrapping, for the size hint
+    // Each line's size laid out without wrapping, for the size hint; empty: not yet measured.
+    mutable std::vector<std::optional<QSizeF>> unwrappedLines;
+    mutable QTextDocument measure;                     // a line that wraps in `document`, laid out unwrapped
     mutable std::vector<std::pair<int, int>> heights;  // width, height of the document
+    mutable std::optional<QSizeF> unwrapped;
     mutable QSize natural;
     const Palette* colours;
     QPointer<QWidget> inset;
