@@ -163,8 +163,18 @@ void TextLabel::ShowWhole() {
     Shown(reading, reading ? InsertedAbove(before, PlainText()) : 0);
 }
 
+// The lines written keep their shaped glyphs once laid out, so that drawing them and laying them out
+// at another width shape them no more.
 void TextLabel::Write(QTextCursor& cursor, std::string_view text) const {
+    int first = cursor.blockNumber();
     RichTextHtml::Insert(cursor, text, source.richText, source.base, *colours);
+    for (QTextBlock block = cursor.document()->findBlockByNumber(first); block.isValid();
+         block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+        if (block == cursor.block()) {
+            break;
+        }
+    }
 }
 
 // The document holds one block per line of the text shown, laid out from its own markup.
