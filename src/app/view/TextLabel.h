@@ -105,7 +105,7 @@ private:
     mutable std::vector<std::optional<QSizeF>> unwrappedLines;
     mutable QTextDocument measure;                     // a line that wraps in `document`, laid out unwrapped
     mutable std::vector<std::pair<int, int>> heights;  // width, height of the document
-    mutable std::optional<QSizeF> unwrapped;
+    mutable std::optional<QSizeF> unwrapped;           // the widest line's width, the lines' heights together
     mutable QSize natural;
     const Palette* colours;
     QPointer<QWidget> inset;
