@@ -295,6 +295,8 @@ float FrameSums::After(float timer, float dt, uint64_t frames) {
     return AfterFrom(timer, dt, frames, place, true);
 }
 
+// A timer standing where its place says goes straight to its sum: the jumps over quiet frames ask
+// this of every timer, and the way through AfterFrom costs a simulated day some 4 % more.
 float FrameSums::After(float timer, float dt, uint64_t frames, Place& place) {
     if (place.table && place.dtBits == std::bit_cast<uint32_t>(dt) && frames < MOST_SUMS) {
         if (uint32_t at = place.FramesTo(timer); at != Place::UNKNOWN) {
